@@ -175,6 +175,18 @@ void Auth::rotate()
     refreshTokens_.clear();
 }
 
+std::string Auth::signingSecret() const
+{
+    std::lock_guard lock(mutex_);
+    return secret_;
+}
+
+void Auth::restoreSigningSecret(std::string secret)
+{
+    std::lock_guard lock(mutex_);
+    secret_ = std::move(secret);
+}
+
 std::optional<int> Auth::refreshTokenUser(const std::string& refreshToken) const
 {
     std::lock_guard lock(mutex_);

@@ -40,6 +40,10 @@ public:
     // A new signing secret, and no refresh token of before: every session signed so far is
     // refused, as by a backend that restarted with a new key or revoked its sessions.
     void rotate();
+    // The signing secret, and a way back to one taken before (a test server's fresh start
+    // accepts the sessions it signed before a rotation again).
+    std::string signingSecret() const;
+    void restoreSigningSecret(std::string secret);
 
 private:
     std::string sign(const std::string& data) const;

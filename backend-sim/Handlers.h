@@ -28,6 +28,7 @@ namespace olp::sim {
 struct SeedUserRecord {
     std::string email;
     std::string passwordHash;
+    bool operator==(const SeedUserRecord&) const = default;
 };
 
 // What the handlers share: the store, the sign-in state, the report jobs, the

@@ -61,6 +61,13 @@ struct SimServer::Impl {
     std::unique_ptr<ImageServer> images;
     int port = 0;
     std::atomic<bool> running{false};
+    // What restoreStart() puts back besides the store.
+    struct AtStart {
+        std::map<int, SeedUserRecord> credentials;
+        std::map<std::string, std::string> images;
+        std::int64_t clockOffsetSeconds = 0;
+        std::string signingSecret;
+    } atStart;
 
     class Reactor;
     void handle(Reactor* reactor, grpc::GenericCallbackServerContext* ctx, const grpc::ByteBuffer& in);
@@ -283,6 +290,14 @@ bool SimServer::start(std::string* error)
     if (!loadSeed(seed, d->env, d->env.now(), error))
         return false;
     d->registry = buildRegistry();
+    d->atStart.credentials = d->env.credentials;
+    d->atStart.clockOffsetSeconds = d->env.clockOffsetSeconds;
+    d->atStart.signingSecret = d->env.auth.signingSecret();
+    {
+        std::lock_guard lock(d->env.imagesMutex);
+        d->atStart.images = d->env.images;
+    }
+    d->env.store.mark();
 
     grpc::SslServerCredentialsOptions ssl;
     ssl.pem_key_cert_pairs.push_back({d->certs.keyPem, d->certs.certPem});
@@ -428,6 +443,30 @@ void SimServer::clearControls()
     d->controls.clear();
     std::lock_guard lock(d->env.imagesMutex);
     d->env.uploadStatus.clear();
+}
+
+bool SimServer::restoreStart()
+{
+    bool changed = false;
+    {
+        std::lock_guard lock(d->env.store.mutex());
+        changed = d->env.store.restoreMark();
+        if (d->env.credentials != d->atStart.credentials) {
+            d->env.credentials = d->atStart.credentials;
+            changed = true;
+        }
+    }
+    if (d->env.auth.signingSecret() != d->atStart.signingSecret) {
+        d->env.auth.restoreSigningSecret(d->atStart.signingSecret);
+        changed = true;
+    }
+    changed = d->env.clockOffsetSeconds.exchange(d->atStart.clockOffsetSeconds) != d->atStart.clockOffsetSeconds || changed;
+    std::lock_guard lock(d->env.imagesMutex);
+    if (d->env.images != d->atStart.images) {
+        d->env.images = d->atStart.images;
+        changed = true;
+    }
+    return changed;
 }
 
 void SimServer::advanceClock(std::int64_t seconds)

@@ -74,6 +74,10 @@ public:
     bool releaseCall(int callId);
     void releaseAll(const std::string& method = {});
     void clearControls();
+    // Puts the account back as it was when the server started: its records, ids and
+    // revisions, the users' passwords, the uploaded images, the clock and the signing key.
+    // Tests that share one server call it before each test; whether anything had changed.
+    bool restoreStart();
     // Moves the server's clock (token expiry, record times) by the seconds given.
     void advanceClock(std::int64_t seconds);
     // Refuses every session signed so far (a new signing key): as a restart would.

@@ -1,5 +1,6 @@
 #include "Store.h"
 
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
@@ -182,6 +183,8 @@ void Store::record(Undo undo)
 {
     if (inCall_)
         undo_.push_back(std::move(undo));
+    else if (marking_)
+        sinceMark_.push_back(std::move(undo));
 }
 
 std::vector<Store::CallChange> Store::callChanges() const
@@ -209,13 +212,39 @@ void Store::begin()
 
 void Store::commit()
 {
+    if (marking_)
+        std::move(undo_.begin(), undo_.end(), std::back_inserter(sinceMark_));
     undo_.clear();
     inCall_ = false;
 }
 
 void Store::rollback()
 {
-    for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
+    undo(undo_);
+    inCall_ = false;
+    revision_ = revisionAtBegin_;
+}
+
+void Store::mark()
+{
+    marking_ = true;
+    sinceMark_.clear();
+    countersAtMark_ = counters_;
+    revisionAtMark_ = revision_;
+}
+
+bool Store::restoreMark()
+{
+    const bool changed = !sinceMark_.empty() || revision_ != revisionAtMark_ || counters_ != countersAtMark_;
+    undo(sinceMark_);
+    counters_ = countersAtMark_;
+    revision_ = revisionAtMark_;
+    return changed;
+}
+
+void Store::undo(std::vector<Undo>& changes)
+{
+    for (auto it = changes.rbegin(); it != changes.rend(); ++it) {
         Undo& u = *it;
         if (!u.counter.empty()) {
             counters_[u.counter] = u.oldCounter;
@@ -243,9 +272,7 @@ void Store::rollback()
             }
         }
     }
-    undo_.clear();
-    inCall_ = false;
-    revision_ = revisionAtBegin_;
+    changes.clear();
 }
 
 } // namespace olp::sim

@@ -102,6 +102,13 @@ public:
     void commit();
     void rollback();
 
+    // Keeps every change from here on, whether a call committed it or it was made outside
+    // a call, so that restoreMark() can put the store back as it was at this point: tests
+    // that share one store start each from the same records, ids and revisions.
+    void mark();
+    // Undoes every change since mark() and keeps marking; whether there were any.
+    bool restoreMark();
+
 private:
     friend class Table;
     struct Undo {
@@ -116,6 +123,8 @@ private:
     };
     int bump() { return ++revision_; }
     void record(Undo undo);
+    // Undoes the changes, the latest first, and empties the list.
+    void undo(std::vector<Undo>& changes);
 
     std::map<std::string, std::unique_ptr<Table>> tables_;
     std::map<std::string, std::int64_t> counters_;
@@ -123,6 +132,10 @@ private:
     bool inCall_ = false;
     int revision_ = 0;
     int revisionAtBegin_ = 0;
+    bool marking_ = false;
+    std::vector<Undo> sinceMark_;
+    std::map<std::string, std::int64_t> countersAtMark_;
+    int revisionAtMark_ = 0;
     std::mutex mutex_;
 };
 

@@ -85,12 +85,21 @@ grpc::Status grpcCallParseAnswer(GrpcUnaryCall& call)
     return parsed;
 }
 
+// Calls started whose outcome has not yet been handed to their callers.
+std::atomic<std::size_t>& grpcCallsOnTheirWay()
+{
+    static std::atomic<std::size_t> count{0};
+    return count;
+}
+
 // Off the user-interface thread: hands the outcome over to it.
 void grpcCallFinish(std::shared_ptr<GrpcUnaryCall> call, grpc::Status status)
 {
     auto* app = QCoreApplication::instance();
-    if (!app)
+    if (!app) {
+        grpcCallsOnTheirWay().fetch_sub(1, std::memory_order_acq_rel);
         return;
+    }
     QMetaObject::invokeMethod(
         app,
         [call = std::move(call), status = std::move(status)]() {
@@ -98,6 +107,7 @@ void grpcCallFinish(std::shared_ptr<GrpcUnaryCall> call, grpc::Status status)
                 call->promise.resolve(call->response);
             else
                 call->promise.reject(std::make_exception_ptr(toGrpcError(status)));
+            grpcCallsOnTheirWay().fetch_sub(1, std::memory_order_acq_rel);
         },
         Qt::QueuedConnection);
 }
@@ -189,6 +199,11 @@ void setGrpcDeadlinesForTests(GrpcDeadlines deadlines)
     grpcCallDeadlineSlot() = deadlines;
 }
 
+std::size_t grpcCallsInFlight()
+{
+    return grpcCallsOnTheirWay().load(std::memory_order_acquire);
+}
+
 void finishGrpcAnswerParsers()
 {
     grpcCallAnswerParsers().waitForDone();
@@ -197,6 +212,7 @@ void finishGrpcAnswerParsers()
 rx::Future<MessagePtr> grpcCallMessage(const char* service, const char* method, std::shared_ptr<const google::protobuf::Message> request,
                                        MessagePtr response, const CallMetadata& metadata)
 {
+    grpcCallsOnTheirWay().fetch_add(1, std::memory_order_acq_rel);
     auto call = std::make_shared<GrpcUnaryCall>();
     call->request = std::move(request);
     call->response = std::move(response);

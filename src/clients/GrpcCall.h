@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +65,11 @@ struct GrpcDeadlines {
 const GrpcDeadlines& grpcDeadlines();
 // Tests: shorter deadlines (the defaults again with GrpcDeadlines{}).
 void setGrpcDeadlinesForTests(GrpcDeadlines deadlines);
+
+// Calls started whose outcome has not yet reached the user-interface thread (answers on
+// their way or being parsed, calls still waiting for their answer): tests wait for it to
+// come to what they hold back before they say nothing more happens.
+std::size_t grpcCallsInFlight();
 
 // Runs one unary call of "/<service>/<method>" on the shared channel with the given metadata
 // and the method's deadline, reading the answer into `response`. The future completes on the

@@ -69,7 +69,7 @@ TEST_F(AccountCallsTest, SavingTheAccountReloadsTheCustomersFirstAndLeavesTheAcc
     server().holdMethod(kListCustomers, true);
     auto pending = r.upsertAccount(account);
     ASSERT_TRUE(waitForHeld(1, kListCustomers));
-    settle(50);
+    settle();
     EXPECT_FALSE(pending.isReady()) << "the save waits for the customers";
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded while updating account in ")));
@@ -256,7 +256,7 @@ TEST_F(AccountCallsTest, FailuresLogAndPushExactlyWhereTheCallsSay)
     };
     // The password appears in no log line or pushed text of a failed user write.
     auto noSecretIn = [&](std::optional<QString> error) {
-        settle(20);
+        settle();
         EXPECT_FALSE(logger().getLog().contains(secret));
         EXPECT_FALSE(errors.join(QString()).contains(secret));
         return error;

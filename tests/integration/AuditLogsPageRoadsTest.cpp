@@ -64,7 +64,7 @@ protected:
     static bool loaded()
     {
         const bool done = waitUntil([] { return !blocProvider().auditLogs()->isLoading().value(); }, 15000);
-        settle(300);
+        settle();
         return done;
     }
 

@@ -122,14 +122,14 @@ TEST_F(AuditLogsRoadsTest, OnlyTheLatestRequestsAnswerIsShown)
     server().delayMethod(kAuditLog, 600);
     bloc->selectedFromToDate(now().addDays(-60), now().addDays(1));
     bloc->loadAuditLogs(bloc->requestParams().value());
-    settle(50);
+    settle();
     server().clearControls();
     const QDateTime from(today().addDays(-3), QTime(0, 0), Qt::UTC);
     const QDateTime to(today().addDays(-1), QTime(23, 59, 59), Qt::UTC);
     loadRange(from, to);
     // One entry a day, and yesterday evening's urgent service call.
     ASSERT_EQ(bloc->uiAuditLogs().value().size(), 4u) << "the three days before today";
-    settle(900);
+    settle();
     EXPECT_EQ(bloc->uiAuditLogs().value().size(), 4u) << "the earlier, slower answer is dropped";
     EXPECT_FALSE(bloc->isLoading().value());
 }

@@ -384,6 +384,52 @@ TEST_F(BackendSimTest, UpsertsGiveIdsKeepUuidsAndFailWhole)
     EXPECT_EQ(unaryCall(channel(), "/products.ProductsService/UpsertProducts", &ctx, missing, &out).error_code(), grpc::StatusCode::NOT_FOUND);
 }
 
+// Tests that share one server start each from the account it started with: every write
+// of the test before is undone, new records get the same ids again, and the clock and the
+// signing key are back.
+TEST_F(BackendSimTest, RestoringTheStartUndoesWhatATestWrote)
+{
+    const std::string token = adminToken();
+    auto listed = [&] {
+        grpc::ClientContext ctx;
+        session(&ctx, token);
+        products::ListProductsResponse out;
+        EXPECT_TRUE(unaryCall(channel(), "/products.ProductsService/ListProducts", &ctx, &out).ok());
+        return out;
+    };
+    auto save = [&](const products::Product& p) {
+        products::UpsertProductsRequest req;
+        *req.add_products() = p;
+        grpc::ClientContext ctx;
+        session(&ctx, token);
+        products::UpsertProductsResponse out;
+        EXPECT_TRUE(unaryCall(channel(), "/products.ProductsService/UpsertProducts", &ctx, req, &out).ok());
+        return out.products_size() == 1 ? out.products(0).id() : 0;
+    };
+    EXPECT_FALSE(server().restoreStart()) << "nothing was written since the fixture restored the start";
+    const auto before = listed();
+    ASSERT_GT(before.products_size(), 0);
+    const std::int64_t clockBefore = server().env().now();
+
+    products::Product added;
+    added.set_title("Juniper Lemon Bar");
+    const int firstId = save(added);
+    ASSERT_GT(firstId, 0);
+    products::Product renamed = before.products(0);
+    renamed.set_title("Renamed by a test");
+    ASSERT_EQ(save(renamed), before.products(0).id());
+    server().advanceClock(7200);
+    server().rotateSigningKey();
+
+    EXPECT_TRUE(server().restoreStart());
+    EXPECT_LT(server().env().now() - clockBefore, 600) << "the clock is back where it ran from";
+    const auto after = listed(); // a token signed before the rotation is good again
+    EXPECT_EQ(after.SerializeAsString(), before.SerializeAsString()) << "the products are as they started";
+    EXPECT_EQ(save(added), firstId) << "a new record gets the id the first test's got";
+    EXPECT_TRUE(server().restoreStart());
+    EXPECT_FALSE(server().restoreStart());
+}
+
 TEST_F(BackendSimTest, HostileInputGetsAClearStatus)
 {
     struct Case {

@@ -187,7 +187,7 @@ TEST_F(ClientSessionTest, AUserWithoutAnAllowedRoleStartsNoLoads)
     server().clearCalls();
     Ridozudo::instance().cachesForTests().currentUser.add(currentUserOf(driver));
     Ridozudo::instance().cachesForTests().currentUser.add(CurrentUser{{UserRoles::admin}, QStringLiteral("unknown")});
-    waitUntil([] { return false; }, 300);
+    settle();
     for (const auto& c : server().calls())
         EXPECT_FALSE(isStartupMethod(c.method)) << c.method;
 }
@@ -280,7 +280,7 @@ TEST_F(ClientSessionTest, DefaultVisitsDownloadOnEveryRefreshSignalAndAreGivenAg
     // idle refresh rebuilds nothing downstream.
     r.cachesForTests().visitsRefresh.add(true);
     ASSERT_TRUE(waitUntil([&] { return callsOf("/visits.VisitsService/ListVisits").size() == 2; }));
-    waitUntil([] { return false; }, 300);
+    settle();
     EXPECT_EQ(lists.size(), 1u) << "the same answer again";
 
     // A visit changed on the backend: the next answer is given.
@@ -304,7 +304,7 @@ TEST_F(ClientSessionTest, DefaultVisitsDownloadOnEveryRefreshSignalAndAreGivenAg
     server().failMethod("/visits.VisitsService/ListVisits", grpc::StatusCode::UNAVAILABLE, "down");
     r.cachesForTests().visitsRefresh.add(true);
     waitUntil([&] { return callsOf("/visits.VisitsService/ListVisits").size() == 4; });
-    waitUntil([] { return false; }, 200);
+    settle();
     EXPECT_EQ(lists.size(), 2u);
 }
 
@@ -335,7 +335,7 @@ TEST_F(ClientSessionTest, SignOutEndsTheSessionAndEmptiesEveryCache)
     EXPECT_FALSE(r.account.value()->has_id());
 
     server().releaseAll();
-    waitUntil([] { return false; }, 300);
+    settle();
     EXPECT_TRUE(r.products.value()->empty()); // the late answer did not bring the data back
 }
 

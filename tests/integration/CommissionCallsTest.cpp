@@ -61,7 +61,7 @@ TEST_F(CommissionCallsTest, SavingARulePatchesTheCacheAtOnceThenReloadsIt)
     server().holdMethod(kList, true);
     auto pending = r.upsertCommissionSubsidies(rule);
     ASSERT_TRUE(waitForHeld(1, kList));
-    settle(50);
+    settle();
     EXPECT_FALSE(pending.isReady()) << "the save waits for the reload";
     ASSERT_EQ(seen.size(), 2u) << "the saved rule is published before the reload";
     EXPECT_EQ(seen[1]->keys(), seen[0]->keys());

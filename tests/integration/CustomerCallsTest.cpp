@@ -132,7 +132,7 @@ TEST_F(CustomerCallsTest, SavingCustomersMakesOneCallThenOneReloadBeforeTheFlagG
     server().holdMethod(kCustomersList, true);
     auto pending = r.upsertCustomers({first, created});
     ASSERT_TRUE(waitForHeld(1, kCustomersList));
-    settle(50);
+    settle();
     EXPECT_FALSE(pending.isReady()) << "the save waits for the reload";
     EXPECT_EQ(flags, std::vector<bool>{true});
     server().releaseAll();

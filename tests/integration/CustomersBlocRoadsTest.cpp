@@ -140,7 +140,7 @@ TEST_F(CustomersBlocRoadsTest, BalanceDataLoadsInFourCallsInOrder)
     bloc->balance().selectCurrentCustomerId(customer->id);
     bloc->balance().selectCurrentCustomerId(second->id);
     ASSERT_TRUE(waitUntil([this] { return bloc->balance().customerBalanceData().value() != nullptr; }));
-    settle(300);
+    settle();
     EXPECT_EQ(bloc->balance().customerBalanceData().value()->customer->id, second->id);
 }
 

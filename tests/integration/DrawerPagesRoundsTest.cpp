@@ -66,9 +66,9 @@ protected:
     }
 
     // Lets the answers arrive and the pages taken out be deleted.
-    static void settleAll(int ms)
+    static void settleAll()
     {
-        settle(ms);
+        settle();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
@@ -112,11 +112,11 @@ TEST_F(DrawerPagesRoundsTest, OpeningEveryDrawerPageInTurnLeavesNothingBehind)
     const auto round = [&](int number) {
         for (const QString& label : labels) {
             ASSERT_TRUE(press(label)) << "round " << number << ": " << label.toStdString();
-            settleAll(150);
+            settleAll();
             ASSERT_EQ(nav.count(), 1) << label.toStdString();
             ASSERT_EQ(nav.modalCount(), 0) << label.toStdString();
         }
-        settleAll(1500);
+        settleAll();
     };
     // The first rounds make what the application makes once (caches, shared popups).
     ASSERT_NO_FATAL_FAILURE(round(1));
@@ -133,13 +133,13 @@ TEST_F(DrawerPagesRoundsTest, APageLeftByTheDrawerIsGoneWithThePagesOverIt)
 {
     nav.push(ShellPage::empty());
     ASSERT_TRUE(press(QStringLiteral("Actions Log")));
-    settleAll(150);
+    settleAll();
     // A page opened from the log (its details) over it, then the drawer's "Schedule".
     nav.push(ShellPage::empty());
-    settleAll(50);
+    settleAll();
     ASSERT_EQ(nav.count(), 2);
     ASSERT_TRUE(press(QStringLiteral("Schedule")));
-    settleAll(150);
+    settleAll();
     EXPECT_EQ(nav.count(), 1) << "the log under the details went with them";
     EXPECT_FALSE(nav.goBack()) << "Escape leads to no stale page";
 }

@@ -199,6 +199,8 @@ protected:
             *call->mutable_updated_at() = call->closed_at();
             table.put(std::move(call));
         }
+        // The old calls are where every test of the suite starts from.
+        server().env().store.mark();
     }
 };
 

@@ -206,7 +206,7 @@ TEST_F(ImageUploadsTest, LogoKeptInTheCachedAccountWhenItsSaveFails)
     ASSERT_EQ(uploads().size(), 1u);
     ASSERT_TRUE(cachedAccount());
     EXPECT_TRUE(QString::fromStdString(cachedAccount()->contacts().logo()).endsWith(kLogoName + QStringLiteral(".jpeg")));
-    settle(20);
+    settle();
     EXPECT_EQ(errors, QStringList{QStringLiteral("Error while updating account: ") +
                                   errorText(grpc::StatusCode::INTERNAL, QStringLiteral("broken"))});
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
@@ -254,7 +254,7 @@ TEST_F(ImageUploadsTest, OnlyStatus200And204IsSuccess)
         const QString out = consoleOf([&] {
             result = k.product ? await(Ridozudo::instance().uploadImage(productImage(QStringLiteral("Coded"))))
                                : await(Ridozudo::instance().uploadAccountImage(logo()));
-            settle(20);
+            settle();
         });
         EXPECT_EQ(result, k.success);
         EXPECT_TRUE(out.contains(k.line + QLatin1Char('\n'))) << out.toStdString();

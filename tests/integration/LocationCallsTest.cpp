@@ -291,7 +291,7 @@ TEST_F(LocationCallsTest, SavingPointsOfSaleReloadsCustomersAndEquipmentThenMerg
     server().holdMethod(kListEquipment, true);
     auto pending = r.upsertPoses({first});
     ASSERT_TRUE(waitForHeld(1, kListEquipment));
-    settle(50);
+    settle();
     EXPECT_FALSE(pending.isReady());
     EXPECT_EQ(flags, std::vector<bool>{true});
     EXPECT_FALSE(lastRequest<locations::UpsertLocationsRequest>(kUpsertLocations).points_of_sale(0).has_equipment_id());

@@ -65,7 +65,7 @@ protected:
 TEST_F(ManualSchedulePageRoadsTest, FilteringAndSortingReuseTheLoadedRows)
 {
     const auto all = page->shownRows().size();
-    settle(300);
+    settle();
     server().clearCalls();
     page->searchField()->setText(page->shownRows().front()->pos->title.left(4));
     QApplication::processEvents();
@@ -77,7 +77,7 @@ TEST_F(ManualSchedulePageRoadsTest, FilteringAndSortingReuseTheLoadedRows)
     page->onSort(2);
     page->onSort(2);
     page->searchField()->clear();
-    settle(300);
+    settle();
     EXPECT_EQ(page->shownRows().size(), all) << "the same rows again";
     EXPECT_TRUE(callsOf(kListPickOrders).empty());
     EXPECT_TRUE(callsOf(kEstimate).empty());

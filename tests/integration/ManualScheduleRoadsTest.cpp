@@ -126,7 +126,7 @@ TEST_F(ManualScheduleRoadsTest, AStatusTapSchedulesTheDayAndASecondCancelsIt)
     server().failMethod(kSetOverrides, grpc::StatusCode::UNAVAILABLE, "down");
     EXPECT_FALSE(await(manual->toggleSchedule(rowOf(posId))));
     EXPECT_FALSE(errors.isEmpty()) << "the failure is reported";
-    settle(200);
+    settle();
     EXPECT_FALSE(rowOf(posId)->isScheduledForDate) << "nothing changed";
 }
 

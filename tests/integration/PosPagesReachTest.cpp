@@ -332,7 +332,7 @@ TEST_F(PosPagesReachTest, TheActionsMenuStaysOpenUnderTheScheduleDialogWhileItsR
     AddToRoutePage* routes = dialog->findChild<AddToRoutePage*>();
     ASSERT_TRUE(routes);
     ASSERT_TRUE(waitUntil([&] { return !routes->shown().empty(); }, 15000)) << "the routes are listed";
-    settle(500);
+    settle();
     ASSERT_TRUE(page->appBar() && page->appBar()->openMenu()) << "the menu stays open under the dialog";
     EXPECT_TRUE(page->appBar()->menuSteppedAside());
     const QPoint middle = dialog->mapTo(nav.window(), dialog->rect().center());

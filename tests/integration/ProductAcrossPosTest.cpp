@@ -226,7 +226,7 @@ TEST_F(ProductAcrossPosTest, ThePriceToolShowsOnlyTheLatestLoadAndWritesTheChose
     tool->selectProducts({ProductPriceEntity::fromProduct(product)});
     ASSERT_TRUE(waitUntil([&] { return tool->productPricePlacements().value().has_value(); }));
     server().releaseAll(kPlacements);
-    (void)waitUntil([] { return false; }, 200);
+    settle();
     ASSERT_TRUE(tool->productPricePlacements().value());
     ASSERT_FALSE(tool->productPricePlacements().value()->empty());
     for (const auto& p : *tool->productPricePlacements().value())

@@ -366,7 +366,7 @@ TEST_F(ProductCallsTest, FailedWritesPushTheirTextLowerTheFlagAndGiveTheError)
         EXPECT_EQ(flags, (std::vector<bool>{true, false}));
         EXPECT_TRUE(c.timed ? logHasTimed(c.logHead + c.pushedPrefix + e + QStringLiteral(") in ")) : logHasLine(c.logHead))
             << logger().getLog().toStdString();
-        settle(50);
+        settle();
         EXPECT_TRUE(callsOf(kListProducts).empty()) << "nothing is reloaded after a failure";
     }
 }
@@ -403,7 +403,7 @@ TEST_F(ProductCallsTest, SavedProductsMergeIntoTheCacheAndTheErrorStreamCanBeSil
     const auto failed = await(r.upsertProducts({products::Product()}, false));
     EXPECT_FALSE(failed.success);
     EXPECT_EQ(failed.error, errorText(grpc::StatusCode::INVALID_ARGUMENT, QStringLiteral("A product has no title")));
-    settle(50);
+    settle();
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
 }

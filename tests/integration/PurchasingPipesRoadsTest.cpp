@@ -268,7 +268,7 @@ TEST_F(PurchasingPipesRoadsTest, TheBackArrowOfAChangedDraftOrderSavesItAndStays
     const auto before = callsOf(upsert).size();
     pressBack(page);
     ASSERT_TRUE(waitUntil([&] { return callsOf(upsert).size() > before; }, 10000));
-    settle(300);
+    settle();
     EXPECT_EQ(nav.top(), page);
     EXPECT_EQ(page->notesField()->text(), QStringLiteral("Dock 3, call first"));
     EXPECT_TRUE(page->errorText()->isVisible());
@@ -310,7 +310,7 @@ TEST_F(PurchasingPipesRoadsTest, AChangedReceiptThatIsNoDraftAsksSaveCompletedAn
     EXPECT_TRUE(leaveAlertButton(QStringLiteral("Don't save")));
     save->click();
     ASSERT_TRUE(waitUntil([&] { return !callsOf(upsert).empty(); }, 10000));
-    settle(300);
+    settle();
     EXPECT_EQ(nav.top(), page) << "a refused save stays with the edit";
     EXPECT_TRUE(page->errorText()->isVisible());
     EXPECT_EQ(page->notesField()->text(), QStringLiteral("Two cases dented"));

@@ -187,7 +187,7 @@ TEST_F(ReportCallsTest, AReportJobIsStartedThenPolledByItsJobId)
     const auto error = GrpcError::from(failed.error());
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->message(), QStringLiteral("generator down"));
-    settle(20);
+    settle();
     EXPECT_TRUE(logger().getLog().isEmpty());
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(flags.empty());
@@ -226,7 +226,7 @@ TEST_F(ReportCallsTest, FailuresLogAndPushExactlyWhereTheCallsSay)
     EXPECT_EQ(saved.error, e);
     const auto read = await(r.getReportSnapshot(1));
     EXPECT_EQ(failedWith(read), e);
-    settle(20);
+    settle();
     EXPECT_TRUE(logger().getLog().isEmpty());
     EXPECT_TRUE(errors.isEmpty());
     server().clearControls();

@@ -39,7 +39,7 @@ protected:
             });
         };
         bloc = std::make_unique<ReportsBloc>(backend);
-        settle(10);
+        settle();
     }
 
     void TearDown() override
@@ -64,7 +64,7 @@ protected:
     void select(const QString& name)
     {
         bloc->selectReportPreset(*presetNamed(name));
-        settle(10);
+        settle();
     }
 
     // Starts a run and waits until the backend gave it a job id.
@@ -79,7 +79,7 @@ protected:
         ASSERT_TRUE(tick);
         tick();
         waitUntil([&] { return !bloc->run().generatorHandler() || !bloc->run().generatorHandler()->isPollInFlight(); });
-        settle(10);
+        settle();
     }
 };
 
@@ -144,7 +144,7 @@ TEST_F(ReportsBlocIntegrationTest, StartFailuresWithAndWithout502)
         server().failMethod(kGenerate, grpc::StatusCode::UNAVAILABLE, c.text);
         bloc->run().analyze();
         ASSERT_TRUE(waitUntil([&] { return !bloc->run().generatorHandler(); }));
-        settle(10);
+        settle();
         EXPECT_EQ(bloc->run().currentGenerateState(), c.state);
         ASSERT_TRUE(bloc->run().currentErrorText().has_value());
         EXPECT_TRUE(bloc->run().currentErrorText()->contains(QString::fromUtf8(c.text)));
@@ -178,10 +178,10 @@ TEST_F(ReportsBlocIntegrationTest, APresetIsSavedAndDeletedAndAFailedSaveKeepsTh
     select(QStringLiteral("Weekly sales by route"));
     bloc->preset().changePresetName(QStringLiteral("Weekly sales, my copy"));
     bloc->query().changeLimit(7);
-    settle(10);
+    settle();
     server().failMethod(kUpsertPresets, grpc::StatusCode::UNAVAILABLE, "down");
     EXPECT_FALSE(await(bloc->preset().saveReportQuery()));
-    settle(10);
+    settle();
     EXPECT_EQ(bloc->preset().currentPresetName(), QStringLiteral("Weekly sales, my copy"));
     EXPECT_EQ(bloc->query().getLimit(), 7);
     EXPECT_EQ(bloc->preset().currentPresetId(), 1);
@@ -189,7 +189,7 @@ TEST_F(ReportsBlocIntegrationTest, APresetIsSavedAndDeletedAndAFailedSaveKeepsTh
 
     // Saved as a new report.
     bloc->createNewPreset();
-    settle(10);
+    settle();
     bloc->query().selectReportModel(QStringLiteral("sales"));
     UIReportView code;
     code.fieldName = QStringLiteral("Route Code");
@@ -197,7 +197,7 @@ TEST_F(ReportsBlocIntegrationTest, APresetIsSavedAndDeletedAndAFailedSaveKeepsTh
     code.type = QStringLiteral("string");
     bloc->query().addViewItem(code);
     bloc->preset().changePresetName(QStringLiteral("Routes only"));
-    settle(10);
+    settle();
     EXPECT_TRUE(await(bloc->preset().saveReportQuery()));
     const int id = bloc->preset().currentPresetId();
     EXPECT_GT(id, 4);
@@ -214,13 +214,13 @@ TEST_F(ReportsBlocIntegrationTest, APresetIsSavedAndDeletedAndAFailedSaveKeepsTh
     // A failed delete keeps the report as it is.
     server().failMethod("/reports.ReportsService/RemovePresets", grpc::StatusCode::UNAVAILABLE, "down");
     EXPECT_FALSE(await(bloc->preset().deleteReportQuery(id)));
-    settle(10);
+    settle();
     EXPECT_EQ(bloc->preset().currentPresetId(), id);
     EXPECT_EQ(bloc->preset().currentPresetName(), QStringLiteral("Routes only"));
     server().clearControls();
 
     EXPECT_TRUE(await(bloc->preset().deleteReportQuery(id)));
-    settle(10);
+    settle();
     EXPECT_EQ(bloc->preset().currentPresetId(), 0) << "after a delete the report is new";
 }
 
@@ -238,7 +238,7 @@ TEST_F(ReportsBlocIntegrationTest, ASnapshotIsSavedAndShownAgain)
     rows->push_back(row);
     table.source = std::make_shared<ZizidDataTableSource>(rows);
     bloc->preset().editReport(&table);
-    settle(10);
+    settle();
 
     server().failMethod(kSaveSnapshot, grpc::StatusCode::UNAVAILABLE, "down");
     EXPECT_FALSE(await(bloc->preset().saveEditedReport()));
@@ -255,7 +255,7 @@ TEST_F(ReportsBlocIntegrationTest, ASnapshotIsSavedAndShownAgain)
     const auto before = bloc->results().currentResult();
     const std::size_t rowCount = before->size();
     bloc->results().showPrevReportData(list->back());
-    settle(10);
+    settle();
     ASSERT_EQ(bloc->results().currentResult()->size(), rowCount);
     // Every cell shows again with the text it had, numbers and dates too.
     for (std::size_t i = 0; i < rowCount; ++i) {
@@ -270,7 +270,7 @@ TEST_F(ReportsBlocIntegrationTest, ASnapshotIsSavedAndShownAgain)
         }
     }
     bloc->results().showPrevReportData(list->front());
-    settle(10);
+    settle();
     EXPECT_EQ(bloc->results().currentResult()->size(), 1u) << "the demo's saved table has one row";
 }
 

@@ -42,7 +42,6 @@ protected:
         setConsoleEnabled(true);
         ClientFixture::TearDown();
     }
-    static void settleFor(int ms) { waitUntil([] { return false; }, ms); }
     static std::set<std::string> methodsCalled()
     {
         std::set<std::string> out;
@@ -59,7 +58,7 @@ TEST_F(SessionCallsTest, NothingButTheSignInIsCalledOutsideASessionAndTheBlocsLo
     root_ = std::make_unique<VarnelApp>();
     root_->show();
     ASSERT_TRUE(waitUntil([&] { return root_->findChild<QLineEdit*>(QStringLiteral("emailField")) != nullptr; }, 15000));
-    settleFor(1500);
+    settle();
     EXPECT_EQ(methodsCalled(), std::set<std::string>{}) << "no call before the sign-in";
 
     ASSERT_NO_FATAL_FAILURE(typeDemoSignIn(root_.get(), "admin"));
@@ -74,13 +73,13 @@ TEST_F(SessionCallsTest, NothingButTheSignInIsCalledOutsideASessionAndTheBlocsLo
     bool signedOut = false;
     blocProvider().signOut().then([&](const rx::Unit&) { signedOut = true; });
     ASSERT_TRUE(waitUntil([&] { return signedOut; }));
-    settleFor(300);
+    settle();
     server().clearCalls();
     ASSERT_TRUE(waitUntil([&] {
         auto* email = root_->findChild<QLineEdit*>(QStringLiteral("emailField"));
         return email && email->isVisible();
     }, 15000)) << "the sign-in page shows again";
-    settleFor(1500);
+    settle();
     EXPECT_EQ(methodsCalled(), std::set<std::string>{}) << "no call after the sign-out";
 }
 

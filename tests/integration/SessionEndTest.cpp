@@ -48,7 +48,7 @@ TEST_F(SessionEndTest, ABlocKeptPastItsSessionNeitherFollowsNorDownloadsForTheNe
     ASSERT_NO_FATAL_FAILURE(signIn("admin"));
     ASSERT_TRUE(loadEverything());
     r.cachesForTests().visitsRefresh.add(true);
-    waitUntil([] { return false; }, 300);
+    settle();
     EXPECT_TRUE(callsOf(kSessionListVisits).empty()) << "no listener of the ended session asks for visits";
     EXPECT_FALSE(r.users.value()->empty());
     EXPECT_TRUE(old->caches().users().value()->empty()) << "the old bloc does not follow the next account";

@@ -85,7 +85,7 @@ TEST_F(SessionRefusedTest, ARefusedRefreshEndsTheSessionAndNothingMoreGoesOut)
     server().clearCalls();
     bool answered = false;
     Ridozudo::instance().call(OLP_RPC(taxes::TaxesService, ListTaxes), taxes::Empty()).then([&](const auto&) { answered = true; });
-    waitUntil([] { return false; }, 300);
+    settle();
     EXPECT_TRUE(server().calls().empty()) << "no call after the refusal";
     EXPECT_FALSE(answered);
 }
@@ -118,7 +118,7 @@ TEST_F(SessionRefusedTest, ALoadAskedForBeforeTheSessionGoesOutWhenItOpensAndOne
 {
     bool answered = false;
     Ridozudo::instance().call(OLP_RPC(taxes::TaxesService, ListTaxes), taxes::Empty()).then([&](const auto&) { answered = true; });
-    waitUntil([] { return false; }, 200);
+    settle();
     EXPECT_TRUE(callsOf(kListTaxes).empty()) << "nothing goes out before the session";
 
     RedizavUser user;
@@ -138,7 +138,7 @@ TEST_F(SessionRefusedTest, ALoadAskedForBeforeTheSessionGoesOutWhenItOpensAndOne
     Ridozudo::instance().signOut();
     ASSERT_NO_FATAL_FAILURE(signIn());
     Ridozudo::instance().inCurrentUser(session);
-    waitUntil([] { return false; }, 300);
+    settle();
     EXPECT_FALSE(late) << "a call held in an ended session is dropped";
 }
 
@@ -221,7 +221,7 @@ TEST_F(SessionRefusedWindowTest, TheUserIsToldOverTheTypedTextAndSignsInAgainWit
     EXPECT_EQ(root_->findChild<QLineEdit*>(QStringLiteral("emailField"))->text(), QString::fromStdString(admin->email));
     EXPECT_EQ(root_->findChild<QLineEdit*>(QStringLiteral("accountCodeField"))->text(), QString::fromStdString(admin->accountCode));
     EXPECT_FALSE(root_->findChild<QLineEdit*>(QStringLiteral("typedByTheUser")));
-    waitUntil([] { return false; }, 300);
+    settle();
     EXPECT_TRUE(server().calls().empty()) << "nothing goes out between the box and the next sign-in";
 }
 

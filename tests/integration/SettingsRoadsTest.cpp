@@ -117,7 +117,7 @@ TEST_F(SettingsRoadsTest, ATagsSaveSendsEachCategoryOnceAndCleansTheCustomersTha
 
     // The refused write keeps the edit and loads nothing over it: the same save goes again.
     ASSERT_TRUE(waitUntil([&] { return !bloc->isSaving().value(); }));
-    settle(20);
+    settle();
     EXPECT_TRUE(callsOf("/accounts.AccountsService/GetAccount").empty()) << "no reload after a refused write";
     EXPECT_EQ(bloc->tagEditor().valuesInUseToRemove(), QStringList{QStringLiteral("Segment: Healthcare")}) << "the deleted value stays deleted";
     EXPECT_TRUE(bloc->tagEditor().hasTagEdits());

@@ -97,7 +97,7 @@ TEST_F(StockProductPageTest, AMainWarehouseProductShowsItsActivityAndReopeningFe
         << "the demo gives the main warehouse's product receipts, an order and a transfer";
     EXPECT_FALSE(page->figure(QStringLiteral("Last Receipt")).isEmpty());
     EXPECT_FALSE(page->figure(QStringLiteral("Last Inventory Date")).isEmpty());
-    settle(300);
+    settle();
     saveWidgetPng(&nav, QStringLiteral("demo_stock_product"));
     EXPECT_EQ(stockCalls(), 1);
 
@@ -107,7 +107,7 @@ TEST_F(StockProductPageTest, AMainWarehouseProductShowsItsActivityAndReopeningFe
     auto* again = qobject_cast<StockProductDetailPage*>(nav.top());
     ASSERT_TRUE(again);
     ASSERT_TRUE(waitUntil([this] { return stockCalls() == 2; }, 10000)) << "the same product again loads its stock anew";
-    settle(300);
+    settle();
     EXPECT_EQ(stockCalls(), 2);
     EXPECT_FALSE(again->isWaitingForStock());
 }

@@ -247,7 +247,7 @@ TEST_F(TransferPagesRoadsTest, ARefusedStatusChangeKeepsTheDetailPageAndItsStatu
 
     server().failMethod(kUpsertTransfer, grpc::StatusCode::FAILED_PRECONDITION, "Refused by the test", 1);
     page->changeStatus(QStringLiteral("Completed"));
-    settle(300);
+    settle();
     EXPECT_EQ(nav.top(), page) << "a refused change keeps the page";
     EXPECT_EQ(page->shownTransfer()->status, QStringLiteral("ReadyToTransfer"));
     EXPECT_FALSE(errors.isEmpty()) << "the error reaches the user";

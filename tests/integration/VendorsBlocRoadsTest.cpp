@@ -253,7 +253,7 @@ TEST_F(VendorsBlocRoadsTest, TheStockOfAProductIsFetchedOncePerChoice)
     bloc->productStock().setSelectedProductId(productId);
     bloc->productStock().setSelectedProductId(productId);
     ASSERT_TRUE(waitUntil([&stock] { return stock.value && *stock.value; }));
-    settle(250);
+    settle();
     int calls = 0;
     for (const auto& c : server().calls())
         if (c.method == kGetProductStock)
@@ -285,16 +285,16 @@ TEST_F(VendorsBlocRoadsTest, OneStockCallPerQuietPeriodAndNoneTwiceForAProduct)
     for (int id : ids)
         bloc->productStock().setSelectedProductId(id);
     ASSERT_TRUE(waitUntil([&stockCalls] { return !stockCalls().empty(); }));
-    settle(250);
+    settle();
     EXPECT_EQ(stockCalls(), (std::vector<int>{ids.back()}));
     // The documents reload: the product's stock is built again from the answer it has.
     bloc->documentLists().reloadOrderDocuments();
-    settle(400);
+    settle();
     EXPECT_EQ(stockCalls(), (std::vector<int>{ids.back()}));
     // Another product after a quiet period: one more call.
     bloc->productStock().setSelectedProductId(ids.front());
     ASSERT_TRUE(waitUntil([&stockCalls] { return stockCalls().size() > 1; }));
-    settle(250);
+    settle();
     EXPECT_EQ(stockCalls(), (std::vector<int>{ids.back(), ids.front()}));
 }
 

@@ -251,7 +251,7 @@ TEST_P(VisitDetailsRoadsTest, AnAnswerForAnEarlierChoiceIsDropped)
         return shown && shown->id == second->id;
     }));
     server().releaseCall(firstCall);
-    settle(300);
+    settle();
     EXPECT_EQ(bloc->details().currentCachedUIVisit()->id, second->id);
     ASSERT_TRUE(bloc->details().currentFullVisitNow());
     EXPECT_EQ(bloc->details().currentFullVisitNow()->id(), second->id);
@@ -329,7 +329,7 @@ TEST_P(VisitDetailsRoadsTest, LateInvoiceDexAndLocationAnswersOfAnEarlierChoiceA
                 server().releaseCall(id);
         ASSERT_TRUE(waitUntil([&] { return c.showsOf(*bloc, *second); })) << "the newer choice's answer is shown";
         server().releaseCall(firstCall);
-        settle(300);
+        settle();
         EXPECT_TRUE(c.showsOf(*bloc, *second)) << "the older answer is dropped";
         EXPECT_EQ(bloc->details().currentCachedUIVisit()->id, second->id);
     }

@@ -135,7 +135,7 @@ TEST_P(VisitEditorsRoadsTest, UnderAFailureEachEditorStaysOpenWithItsValues)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The reload after the previous editor's save has settled.
-        settle(300);
+        settle();
         ASSERT_TRUE(waitUntil([&] { return shownPage.infoRow() != nullptr && !bloc->opening().isFullVisitLoading().valueOr(true); }))
             << "the header is shown";
         // A copy: the header that holds an editor's handle is built again once it closes.

@@ -86,14 +86,14 @@ TEST_F(VisitMediaRoadsTest, EveryTileOfTheDemoVisitOpensItsPageAndTheAppLives)
         videos += video ? 1 : 0;
         const int depth = nav_->depth();
         QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
-        settle(200);
+        settle();
         if (video) {
             // The player opens over the pages; it answers (it cannot play here) and the page
             // shows its black body.
             auto* player = qobject_cast<VisitVideoPage*>(nav_->topModal());
             ASSERT_TRUE(player) << "the video page opens";
             QPointer<QWidget> alive(player);
-            settle(3000);
+            settle();
             ASSERT_TRUE(alive && nav_->topModal() == player) << "the video page is still there";
             EXPECT_FALSE(player->findChild<QWidget*>(QStringLiteral("videoView"))) << "no video view without a video";
             EXPECT_TRUE(player->findChild<QWidget*>(QStringLiteral("videoBody")));
@@ -101,7 +101,7 @@ TEST_F(VisitMediaRoadsTest, EveryTileOfTheDemoVisitOpensItsPageAndTheAppLives)
             ASSERT_EQ(nav_->depth(), depth + 1) << "tile " << i << " opens its photo";
         }
         while ((nav_->top() != mediaPage || nav_->modalCount() > 0) && nav_->pop())
-            settle(100);
+            settle();
         ASSERT_EQ(nav_->top(), mediaPage);
     }
     EXPECT_GE(tiles, 4);

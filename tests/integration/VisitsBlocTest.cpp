@@ -125,18 +125,12 @@ TEST_P(VisitsBlocIntegrationTest, OfTwoSelectionsAnsweredInReverseTheNewerWins)
     ASSERT_TRUE(loaded());
     // The other inputs of the list (points of sale, pick orders) may still come in and show the
     // newer day again, later on a loaded machine: the list settles before the older answer goes.
-    int shownCount = bloc->days().dateRangeLoadsShown();
-    for (int round = 0; round < 20; ++round) {
-        waitUntil([] { return false; }, 250);
-        const int now = bloc->days().dateRangeLoadsShown();
-        if (now == shownCount)
-            break;
-        shownCount = now;
-    }
+    ASSERT_TRUE(settle());
+    const int shownCount = bloc->days().dateRangeLoadsShown();
     const auto shown = bloc->days().visitsOnDateRangeResult().valueOr(nullptr);
     ASSERT_TRUE(shown);
     server().releaseCall(olderCall);
-    waitUntil([] { return false; }, 500);
+    ASSERT_TRUE(settle()) << "the older answer arrives";
     EXPECT_EQ(bloc->days().visitsOnDateRangeResult().value(), shown) << "the late answer of the older selection is dropped";
     EXPECT_EQ(bloc->days().dateRangeLoadsShown(), shownCount);
     for (const auto& v : *shown) {

@@ -81,7 +81,7 @@ protected:
 
     std::size_t callCount() const { return calls_.load(); }
     std::size_t writeCount() const { return writes_.load(); }
-    void quiet() { settle([this] { return callCount(); }, 3000, 16); }
+    void quiet() { crawl::settle([this] { return callCount(); }, 3000, 16); }
 
     CrawlHooks hooks()
     {

@@ -54,7 +54,7 @@ protected:
             server().clearControls();
             server().failMethod(k.method, grpc::StatusCode::INTERNAL, "broken");
             const auto error = k.call();
-            settle(20);
+            settle();
             if (k.errorInResult)
                 EXPECT_EQ(error, e);
             else

@@ -41,6 +41,9 @@ protected:
     }
     void SetUp() override
     {
+        // Each test starts from the account as the server started with it, whatever the
+        // tests before it wrote.
+        server().restoreStart();
         server().clearControls();
         server().clearCalls();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 
 #include "SimServer.h"
 #include "clients/DeploymentSettings.h"
+#include "clients/GrpcCall.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
 #include "clients/ZizidGrpcChannel.h"
@@ -28,18 +30,61 @@
 
 namespace olp::test {
 
-// Runs the event loop until the condition holds (true) or the time is up (false).
+// How long one test may wait in all, its waits together (OLP_TEST_CEILING_SECONDS; two
+// minutes unless set). A wait ends as soon as what it waits for happens, so the ceiling
+// only decides how long a failing test takes: a loaded machine or the sanitizers, slower
+// by many times, still pass.
+inline qint64 testCeilingMs()
+{
+    static const qint64 ceiling = [] {
+        bool ok = false;
+        const int seconds = qEnvironmentVariableIntValue("OLP_TEST_CEILING_SECONDS", &ok);
+        return ok && seconds > 0 ? qint64(seconds) * 1000 : qint64(120000);
+    }();
+    return ceiling;
+}
+
+// The time the running test has left of its ceiling, counted from its first wait.
+inline qint64 testTimeLeftMs()
+{
+    static const ::testing::TestInfo* test = nullptr;
+    static QElapsedTimer since;
+    const auto* current = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (current != test || !since.isValid()) {
+        test = current;
+        since.start();
+    }
+    return std::max<qint64>(0, testCeilingMs() - since.elapsed());
+}
+
+// Runs the event loop until the condition holds (true) or the time is up (false): the
+// test's ceiling, or the given time where that is longer.
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
 {
+    const qint64 limit = std::max<qint64>(timeoutMs, testTimeLeftMs());
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
+        if (timer.elapsed() > limit)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
     }
     return true;
+}
+
+// Runs the event loop until nothing is on its way any more: every call the client started
+// has had its outcome handed over, but for those the stand-in was told to hold, and the
+// events that brought them are processed. What a test then finds is all that will come of
+// what it did; it stands in for "wait a while and see that nothing more happened". False:
+// still busy at the test's ceiling.
+inline bool settle(std::size_t heldCalls = 0)
+{
+    int quietRounds = 0;
+    return waitUntil([&] {
+        quietRounds = grpcCallsInFlight() <= heldCalls ? quietRounds + 1 : 0;
+        return quietRounds >= 5;
+    });
 }
 
 // The value of a future, waiting on the event loop for it.
@@ -81,6 +126,9 @@ protected:
         return waitUntil([&] { return server().heldCalls(method).size() >= count; }, timeoutMs);
     }
 
+    // settle(), but for the calls the stand-in holds now.
+    static bool settle() { return olp::test::settle(server().heldCalls().size()); }
+
     static void SetUpTestSuite()
     {
         ASSERT_NO_FATAL_FAILURE(startServer(std::string(), QDateTime()));
@@ -117,6 +165,9 @@ protected:
         ZizidGrpcChannel::resetForTests();
         Ridozudo::instance().resetForTests();
         VevazizArar::instance().resetForTests();
+        // Each test starts from the account as its server started with it, whatever the
+        // tests before it wrote.
+        server().restoreStart();
         server().clearControls();
         server().clearCalls();
         // The run's own test: every sign-in fails as where the backend's name does not resolve.
@@ -131,7 +182,7 @@ protected:
         Ridozudo::instance().resetForTests();
         VevazizArar::instance().resetForTests();
         // Let answers still on their way arrive and be dropped before the next test.
-        waitUntil([] { return false; }, 50);
+        settle();
         scope_.reset();
         zone_.reset();
     }

@@ -68,11 +68,9 @@ protected:
         return GrpcError(static_cast<int>(code), message).toString();
     }
 
-    // Lets answers and late events arrive.
-    static void settle(int ms = 100)
-    {
-        waitUntil([] { return false; }, ms);
-    }
+    // Lets answers and late events arrive: every call on its way answered and its answer
+    // handed over (see ClientFixture::settle).
+    static void settle() { ASSERT_TRUE(ClientFixture::settle()) << "calls still on their way"; }
 
     std::vector<bool> flags;
     QStringList errors;
