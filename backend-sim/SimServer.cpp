@@ -297,7 +297,8 @@ bool SimServer::start(std::string* error)
         std::lock_guard lock(d->env.imagesMutex);
         d->atStart.images = d->env.images;
     }
-    d->env.store.mark();
+    if (d->options.restorable)
+        d->env.store.mark();
 
     grpc::SslServerCredentialsOptions ssl;
     ssl.pem_key_cert_pairs.push_back({d->certs.keyPem, d->certs.certPem});

@@ -29,6 +29,9 @@ struct SimOptions {
     std::int64_t startAt = 0;
     // Keep the latest calls and uploads for calls() and env().uploads (tests, --record).
     bool recordCalls = true;
+    // Keep every change from the start, so that restoreStart() can undo it (tests that share
+    // one server); off, the server forgets a change once it is made.
+    bool restorable = false;
 };
 
 struct DemoLogin {
@@ -77,6 +80,7 @@ public:
     // Puts the account back as it was when the server started: its records, ids and
     // revisions, the users' passwords, the uploaded images, the clock and the signing key.
     // Tests that share one server call it before each test; whether anything had changed.
+    // Only the store of a server started with SimOptions::restorable comes back.
     bool restoreStart();
     // Moves the server's clock (token expiry, record times) by the seconds given.
     void advanceClock(std::int64_t seconds);

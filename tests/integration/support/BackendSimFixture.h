@@ -27,6 +27,7 @@ protected:
     static void SetUpTestSuite()
     {
         sim::SimOptions o;
+        o.restorable = true;
         o.tokenLifetimeSeconds = 600;
         server_ = new sim::SimServer(o);
         std::string error;

@@ -226,6 +226,7 @@ private:
     static void startServer(const std::string& name, const QDateTime& at)
     {
         sim::SimOptions o;
+        o.restorable = true;
         o.tokenLifetimeSeconds = 3600;
         o.certDir = certDir().path().toStdString();
         if (at.isValid())
