@@ -148,6 +148,14 @@ rx::Future<rx::Unit> RidozudoCore::loadMessage(rx::Future<MessagePtr> call, Load
     return done.future();
 }
 
+RidozudoCore::LoadTurn RidozudoCore::loadTurn(const std::string& request) const
+{
+    auto& [taken, started] = loadTurns_[request];
+    if (!taken)
+        taken = std::make_shared<std::uint64_t>(0);
+    return LoadTurn{taken, ++started};
+}
+
 GrpcError RidozudoCore::grpcErrorOrRethrow(const rx::Error& error)
 {
     if (auto g = GrpcError::from(error))
@@ -159,6 +167,7 @@ void RidozudoCore::endSession(bool forgetCaches)
 {
     ++session_;
     heldForSession_.clear();
+    loadTurns_.clear();
     lastAnswerAt_ = QDateTime();
     if (backendUnreachable_.value())
         backendUnreachable_.add(std::nullopt);

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include <QDate>
 #include <QDateTime>
@@ -188,12 +193,19 @@ public:
     using LoadOk = std::function<void(google::protobuf::Message&, const Stopwatch&)>;
     using LoadFailure = std::function<void(const GrpcError&, const Stopwatch&)>;
     rx::Future<rx::Unit> loadMessage(rx::Future<MessagePtr> call, LoadOk onOk, LoadFailure onFailure) const;
+    // Of two loads of the same request whose answers cross, the older answer, arriving after
+    // the newer was taken, is dropped (its future completes all the same): a list reloaded
+    // twice never ends with the older of the two.
     template <class Service, class Req, class Resp, class OnOk, class OnFailure>
     rx::Future<rx::Unit> load(const Rpc<Service, Req, Resp>& rpc, Req request, OnOk onOk, OnFailure onFailure) const
     {
+        LoadTurn turn = loadTurn(std::string(rpc.service) + '/' + rpc.method + '\n' + request.SerializeAsString());
         return loadMessage(
             callMessage(rpc, std::move(request)),
-            [onOk = std::move(onOk)](google::protobuf::Message& m, const Stopwatch& w) { onOk(static_cast<Resp&>(m), w); },
+            [onOk = std::move(onOk), turn](google::protobuf::Message& m, const Stopwatch& w) {
+                if (turn.take())
+                    onOk(static_cast<Resp&>(m), w);
+            },
             std::move(onFailure));
     }
 
@@ -231,6 +243,21 @@ private:
     // refreshes the session and sends it `again`, once.
     void sendSessionCall(SessionCall call, bool again) const;
     mutable std::vector<SessionCall> heldForSession_;
+    // The loads of one request in the order they were started, and the latest taken.
+    struct LoadTurn {
+        std::shared_ptr<std::uint64_t> taken;
+        std::uint64_t number = 0;
+        // Whether this answer is newer than every one taken before it (and now the latest).
+        bool take() const
+        {
+            if (*taken >= number)
+                return false;
+            *taken = number;
+            return true;
+        }
+    };
+    LoadTurn loadTurn(const std::string& request) const;
+    mutable std::unordered_map<std::string, std::pair<std::shared_ptr<std::uint64_t>, std::uint64_t>> loadTurns_;
 
 protected:
     // Drops every cache's content and every answer still on its way (sign-out), then ends

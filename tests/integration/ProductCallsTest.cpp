@@ -306,10 +306,9 @@ TEST_F(ProductCallsTest, WritesSendTheirRequestLowerTheFlagAndLog)
         EXPECT_TRUE(errors.isEmpty());
         if (c.reloadsProducts)
             EXPECT_TRUE(waitUntil([&] { return callsOf(kListProducts).size() == 1; }));
-        else
-            settle();
+        // The reload's answer is in before the next case.
+        settle();
         EXPECT_EQ(callsOf(kListProducts).size(), c.reloadsProducts ? 1u : 0u);
-        waitUntil([&] { return r.products.hasValue() || !c.reloadsProducts; });
     }
     // The prekit zone reached the backend's products.
     await(r.loadProducts());
@@ -317,6 +316,35 @@ TEST_F(ProductCallsTest, WritesSendTheirRequestLowerTheFlagAndLog)
     for (const auto& [id, p] : *r.products.value())
         chillers += p->kind() == "Chiller";
     EXPECT_GT(chillers, 0);
+}
+
+// Two loads of the list whose answers cross: the older answer, arriving last, does not put
+// the older list back.
+TEST_F(ProductCallsTest, OfTwoLoadsOfTheListTheNewerAnswerStaysWhenTheOlderComesLast)
+{
+    auto& r = Ridozudo::instance();
+    server().holdMethod(kListProducts);
+    auto older = r.loadProducts();
+    ASSERT_TRUE(waitForHeld(1, kListProducts));
+    int renamedId = 0;
+    {
+        std::lock_guard lock(server().env().store.mutex());
+        auto& table = server().env().store.table("products");
+        const auto* first = table.all().front();
+        renamedId = static_cast<const products::Product&>(*first).id();
+        static_cast<products::Product*>(table.editId(renamedId))->set_title("Renamed between the loads");
+    }
+    auto newer = r.loadProducts();
+    ASSERT_TRUE(waitForHeld(2, kListProducts));
+    const auto held = server().heldCalls(kListProducts);
+    ASSERT_EQ(held.size(), 2u);
+    server().releaseCall(held[1]);
+    await(newer);
+    ASSERT_TRUE(r.products.value()->contains(renamedId));
+    EXPECT_EQ(r.products.value()->value(renamedId)->title(), "Renamed between the loads");
+    server().releaseCall(held[0]);
+    await(older);
+    EXPECT_EQ(r.products.value()->value(renamedId)->title(), "Renamed between the loads") << "the older answer came last";
 }
 
 TEST_F(ProductCallsTest, FailedWritesPushTheirTextLowerTheFlagAndGiveTheError)

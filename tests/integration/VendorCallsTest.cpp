@@ -125,6 +125,7 @@ TEST_F(VendorCallsTest, SavedVendorProductsAreMergedByUuid)
     // Entries of the uuid map before and after the saved record went in.
     EXPECT_TRUE(out.contains(QStringLiteral("3\n3\n"))) << out.toStdString();
     EXPECT_EQ(idsOf(r().vendorProducts), (std::vector<int>{1, 22, 21}));
+    ASSERT_TRUE(cached(1)) << "the seeded vendor product keeps its id";
     EXPECT_EQ(cached(1)->title(), "Sea salt chips case");
     EXPECT_TRUE(callsOf(kGetProduct).empty()); // not linked: no catalogue product reloaded
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] upsertVendorProduct in ")));
@@ -139,6 +140,7 @@ TEST_F(VendorCallsTest, SavedVendorProductsAreMergedByUuid)
     const auto ids = idsOf(r().vendorProducts);
     ASSERT_EQ(ids.size(), 4u);
     EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 2), (std::vector<int>{1, 22}));
+    ASSERT_TRUE(cached(ids[2]) && cached(ids[3]));
     EXPECT_EQ(cached(ids[2])->uuid(), b);
     EXPECT_EQ(cached(ids[2])->title(), "Known");
     EXPECT_EQ(cached(ids[3])->uuid(), c);
