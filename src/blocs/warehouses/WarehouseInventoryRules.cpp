@@ -261,6 +261,61 @@ private:
     QStringList spare_;
 };
 
+// A search text and whether a title holds it, as QString::contains ignoring case. With the
+// text and the title both ASCII, folding case is only A-Z to a-z, so the search compares
+// folded code units itself; any other title (one whose letters fold into ASCII, say) goes
+// through QString.
+class TitleNeedle {
+public:
+    explicit TitleNeedle(const QString& needle) : needle_(needle)
+    {
+        asciiNeedle_ = isAscii(titleView(needle));
+        if (asciiNeedle_) {
+            folded_.reserve(static_cast<std::size_t>(needle.size()));
+            for (const char16_t c : titleView(needle))
+                folded_.push_back(asciiFolded(c));
+        }
+    }
+
+    bool foundIn(const QString& title) const
+    {
+        const auto t = titleView(title);
+        if (!asciiNeedle_ || !isAscii(t))
+            return title.contains(needle_, Qt::CaseInsensitive);
+        const std::size_t n = folded_.size();
+        if (n == 0)
+            return true;
+        if (n > t.size())
+            return false;
+        const char16_t first = folded_[0];
+        const char16_t firstUpper = first >= u'a' && first <= u'z' ? static_cast<char16_t>(first - 32) : first;
+        for (std::size_t i = 0; i + n <= t.size(); ++i) {
+            if (t[i] != first && t[i] != firstUpper)
+                continue;
+            std::size_t j = 1;
+            while (j < n && asciiFolded(t[i + j]) == folded_[j])
+                ++j;
+            if (j == n)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static bool isAscii(std::u16string_view text)
+    {
+        char16_t any = 0;
+        for (const char16_t c : text)
+            any |= c;
+        return any < 0x80;
+    }
+    static char16_t asciiFolded(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
+    const QString& needle_;
+    bool asciiNeedle_ = false;
+    std::u16string folded_;
+};
+
 // Whether a product's title holds the search text, each product searched once. The answers
 // are kept by product id (or, with ids far apart, by the product's address), each beside its
 // product's address: another product in the same place is searched again.
@@ -268,12 +323,6 @@ class TitleMatches {
 public:
     TitleMatches(const QString& needle, const UIWarehouseInventory& count) : needle_(needle)
     {
-        asciiNeedle_ = isAscii(titleView(needle));
-        if (asciiNeedle_) {
-            foldedNeedle_.reserve(static_cast<std::size_t>(needle.size()));
-            for (const char16_t c : titleView(needle))
-                foldedNeedle_.push_back(asciiFolded(c));
-        }
         if (const auto range = denseProductIds(count)) {
             low_ = range->first;
             byId_ = true;
@@ -294,52 +343,38 @@ public:
         auto& entry = entries_[byId_ ? static_cast<std::size_t>(productId - low_) : ((address >> 4 ^ address >> 12) & (entries_.size() - 1))];
         // The address with its lowest bit as the answer (a product is aligned to more than 2).
         if ((entry & ~std::uintptr_t{1}) != address)
-            entry = address | (contains(product->title) ? 1u : 0u);
+            entry = address | (needle_.foundIn(product->title) ? 1u : 0u);
         return entry & 1u;
     }
 
 private:
-    static bool isAscii(std::u16string_view text)
-    {
-        char16_t any = 0;
-        for (const char16_t c : text)
-            any |= c;
-        return any < 0x80;
-    }
-    static char16_t asciiFolded(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
-    // As QString::contains ignoring case. With the text and the title both ASCII, folding
-    // case is only A-Z to a-z, so the search compares folded code units itself; any other
-    // title (one whose letters fold into ASCII, say) goes through QString.
-    bool contains(const QString& title) const
-    {
-        const auto t = titleView(title);
-        if (!asciiNeedle_ || !isAscii(t))
-            return title.contains(needle_, Qt::CaseInsensitive);
-        const std::size_t n = foldedNeedle_.size();
-        if (n == 0)
-            return true;
-        if (n > t.size())
-            return false;
-        for (std::size_t i = 0; i + n <= t.size(); ++i) {
-            if (asciiFolded(t[i]) != foldedNeedle_[0])
-                continue;
-            std::size_t j = 1;
-            while (j < n && asciiFolded(t[i + j]) == foldedNeedle_[j])
-                ++j;
-            if (j == n)
-                return true;
-        }
-        return false;
-    }
-
-    const QString& needle_;
-    bool asciiNeedle_ = false;
-    std::u16string foldedNeedle_;
+    TitleNeedle needle_;
     bool byId_ = false;
     std::int64_t low_ = 0;
     std::vector<std::uintptr_t> entries_;
 };
+
+// The groups whose product's title holds the text, in their order.
+template <class Group>
+std::vector<const Group*> groupsFound(const std::vector<Group>& groups, const TitleNeedle& needle)
+{
+    std::vector<const Group*> found;
+    found.reserve(groups.size());
+    for (const auto& g : groups)
+        if (g.product && needle.foundIn(g.product->title))
+            found.push_back(&g);
+    return found;
+}
+
+template <class Group>
+std::vector<Group> copiedGroups(const std::vector<const Group*>& groups)
+{
+    std::vector<Group> out;
+    out.reserve(groups.size());
+    for (const Group* g : groups)
+        out.push_back(*g);
+    return out;
+}
 
 } // namespace
 
@@ -513,6 +548,29 @@ UIWarehouseInventoryPtr filteredCount(const UIWarehouseInventoryPtr& count, cons
         if (matches(figures.productId, figures.product))
             out->stockItems.push_back(figures);
     return out;
+}
+
+SharedInventoryGroups searchedGroups(const SharedInventoryGroups& groups, const std::optional<QString>& text)
+{
+    if (!groups || !text)
+        return nullptr;
+    if (text->trimmed().isEmpty())
+        return groups;
+    const TitleNeedle needle(*text);
+    const auto inventoried = groupsFound(groups->inventoried, needle);
+    const auto notInventoried = groupsFound(groups->notInventoried, needle);
+    // The search found every group: the same groups.
+    if (inventoried.size() == groups->inventoried.size() && notInventoried.size() == groups->notInventoried.size())
+        return groups;
+    auto out = std::make_shared<InventoryGroups>();
+    out->inventoried = copiedGroups(inventoried);
+    out->notInventoried = copiedGroups(notInventoried);
+    return out;
+}
+
+bool searchNarrows(const QString& previous, const QString& text)
+{
+    return !previous.trimmed().isEmpty() && text.startsWith(previous);
 }
 
 void dropZeroingLines(UIWarehouseInventory& count)

@@ -73,6 +73,15 @@ InventoryGroups processInventoryData(const UIWarehouseInventory* count, const st
 // text (the text as typed, case ignored).
 UIWarehouseInventoryPtr filteredCount(const UIWarehouseInventoryPtr& count, const std::optional<QString>& text);
 
+// The groups of a whole count under the search: for an absent text none, for a blank text
+// the groups themselves, otherwise the groups whose product title contains the text (as
+// typed, case ignored) in their order. Searching the groups of a count gives the groups of
+// the count filteredCount keeps, without grouping it again.
+SharedInventoryGroups searchedGroups(const SharedInventoryGroups& groups, const std::optional<QString>& text);
+// Whether the groups found for `previous` hold every group `text` finds (a letter was added
+// to a search that was not blank), so that the search may narrow them instead of all groups.
+bool searchNarrows(const QString& previous, const QString& text);
+
 // The running count without its zeroing lines (the count page shows them as marks).
 void dropZeroingLines(UIWarehouseInventory& count);
 

@@ -539,4 +539,38 @@ TEST(WarehouseInventoryRules, GroupingSearchAndSortsGiveWhatThePlainRulesGive)
     }
 }
 
+// The bloc groups the running count once and searches its groups on each keystroke, narrowing
+// the last result when a letter is added: that must show what grouping the searched count shows.
+TEST(WarehouseInventoryRules, SearchingTheGroupsGivesTheGroupsOfTheSearchedCount)
+{
+    const QString typed[] = {QStringLiteral("m"), QStringLiteral("mi"), QStringLiteral("MIX"), QStringLiteral("MIX "), QStringLiteral("1"),
+                             QStringLiteral("12"), QStringLiteral("äP"), QStringLiteral("zz"), QStringLiteral("zzz")};
+    for (const unsigned seed : {1u, 2u, 3u, 6u}) {
+        const auto g = generatedCount(seed, seed == 6 ? 1 : 200, seed == 3 ? 100003 : 1, -1);
+        const auto all = std::make_shared<const InventoryGroups>(processInventoryData(g.count.get(), &g.byId, true));
+        EXPECT_EQ(searchedGroups(all, QStringLiteral("  ")), all);
+        EXPECT_EQ(searchedGroups(all, std::nullopt), nullptr);
+        QString last;
+        SharedInventoryGroups lastFound;
+        for (const auto& text : typed) {
+            const std::string where = "seed " + std::to_string(seed) + " " + text.toStdString();
+            const auto want = processInventoryData(filteredCount(g.count, text).get(), &g.byId, true);
+            const auto found = searchedGroups(all, text);
+            expectSameGroups(found->inventoried, want.inventoried, where);
+            expectSameGroups(found->notInventoried, want.notInventoried, where);
+            if (lastFound && searchNarrows(last, text)) {
+                const auto narrowed = searchedGroups(lastFound, text);
+                expectSameGroups(narrowed->inventoried, want.inventoried, where + " narrowed");
+                expectSameGroups(narrowed->notInventoried, want.notInventoried, where + " narrowed");
+            }
+            last = text;
+            lastFound = found;
+        }
+    }
+    EXPECT_TRUE(searchNarrows(QStringLiteral("mi"), QStringLiteral("mix")));
+    EXPECT_FALSE(searchNarrows(QStringLiteral("mix"), QStringLiteral("mi"))) << "a letter taken away widens the search";
+    EXPECT_FALSE(searchNarrows(QStringLiteral(" "), QStringLiteral(" a"))) << "a blank search found everything unsearched";
+    EXPECT_FALSE(searchNarrows(QStringLiteral("ab"), QStringLiteral("xab")));
+}
+
 } // namespace OLP_TEST_FILE
