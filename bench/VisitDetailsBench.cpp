@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <numeric>
 #include <random>
 
 #include "Timings.h"
@@ -57,22 +58,27 @@ void BM_VisitItemsTableBuild(benchmark::State& state)
 }
 BENCHMARK(BM_VisitItemsTableBuild)->Unit(benchmark::kMillisecond);
 
-// One sort request on each column of the full layout, then the rebuild it causes.
+// One sort request on each column of the full layout, then the table data it gives the
+// table: the rows were built once with the lines (the build above), a sort orders them anew.
 void BM_VisitItemsTableSortAndBuild(benchmark::State& state)
 {
     olp::UIVisit visit;
     visit.posType = olp::PosType::vending;
-    const auto original = benchVisitItems(2000);
+    auto items = benchVisitItems(2000);
     olp::VisitItemsTableModel table(&visit);
+    table.sortInitially(items);
+    const auto built = table.build(items, false, [](int) {}, [](int, bool) {});
+    std::vector<int> first(items.size());
+    std::iota(first.begin(), first.end(), 0);
     const int column = static_cast<int>(state.range(0));
     olp::bench::Timings sorts;
     for (auto _ : state) {
         state.PauseTiming();
-        auto items = original;
+        auto order = first;
         state.ResumeTiming();
         const auto sample = sorts.time();
-        table.sort(items, column, true);
-        auto data = table.build(items, false);
+        table.sortOrder(items, order, column, true);
+        auto data = olp::VisitItemsTableModel::reordered(built, order);
         benchmark::DoNotOptimize(data);
     }
     olp::bench::Goals(state).frames(sorts);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -72,18 +73,13 @@ ZizidDataCell itemsCell(VisitItemsColumn column, const UIVisitItem& item, VisitI
 {
     switch (column) {
     case VisitItemsColumn::code: return ZizidDataCell::plain(item.position, ZizidCellStyle{13.0, false, kItemsGrey});
-    case VisitItemsColumn::product: {
-        QVariantMap value;
-        value.insert(QStringLiteral("title"), itemsTitle(item));
-        value.insert(QStringLiteral("thumbnail"), visitItemThumbnailUrl(item));
-        return ZizidDataCell::custom(itemsTitle(item), value);
-    }
+    case VisitItemsColumn::product: return visitItemProductCellData(itemsTitle(item), visitItemThumbnailUrl(item));
     case VisitItemsColumn::start: {
-        QVariantList spans{visitItemSpan(QString::number(item.prev), kItemsBlack), visitItemSpan(kItemsArrow, kItemsBlack),
-                           visitItemSpan(QString::number(visitItemStartBalance(item)), item.stockout ? kItemsRed : kItemsBlack)};
+        VisitItemSpans spans{{QString::number(item.prev), kItemsBlack}, {kItemsArrow, kItemsBlack},
+                             {QString::number(visitItemStartBalance(item)), item.stockout ? kItemsRed : kItemsBlack}};
         if (visitItemCounted(item))
-            spans << visitItemSpan(QStringLiteral("(M)"), kItemsBlack);
-        return visitItemSpansCell(visitItemStartText(item), spans);
+            spans.push_back({QStringLiteral("(M)"), kItemsBlack});
+        return visitItemSpansCell(visitItemStartText(item), std::move(spans));
     }
     case VisitItemsColumn::add:
     case VisitItemsColumn::quantity: return ZizidDataCell::plain(visitItemAddText(item));
@@ -101,7 +97,7 @@ ZizidDataCell itemsCell(VisitItemsColumn column, const UIVisitItem& item, VisitI
         const QString dex = currencyTextFromCents(item.dexPrice);
         // The export writes what the cell shows.
         return visitItemSpansCell(price + QLatin1Char(' ') + kItemsArrow + QLatin1Char(' ') + dex,
-                              QVariantList{visitItemSpan(price, kItemsBlack), visitItemSpan(kItemsArrow, kItemsBlack), visitItemSpan(dex, kItemsRed)});
+                                  VisitItemSpans{{price, kItemsBlack}, {kItemsArrow, kItemsBlack}, {dex, kItemsRed}});
     }
     case VisitItemsColumn::par: return ZizidDataCell::plain(QString::number(item.par));
     case VisitItemsColumn::bringBack: return ZizidDataCell::plain(QString::number(item.bringbacks));
@@ -196,20 +192,19 @@ ItemsSortKey itemsKey(VisitItemsColumn column, VisitItemsVariant variant, const 
     return key;
 }
 
-void sortItemsBy(std::vector<UIVisitItem>& items, VisitItemsColumn column, VisitItemsVariant variant, bool ascending)
+// Sorts the order (indexes into items) by the column's key, stably.
+void sortOrderBy(const std::vector<UIVisitItem>& items, std::vector<int>& order, VisitItemsColumn column, VisitItemsVariant variant,
+                 bool ascending)
 {
     const ItemsKeyKind kind = itemsKeyKind(column, variant);
-    if (kind == ItemsKeyKind::none || items.size() < 2)
+    if (kind == ItemsKeyKind::none || order.size() < 2)
         return;
-    std::vector<ItemsSortKey> keys;
-    keys.reserve(items.size());
-    for (const auto& item : items)
-        keys.push_back(itemsKey(column, variant, item));
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    auto compare = [&](std::size_t a, std::size_t b) -> int {
-        const auto& ka = keys[a];
-        const auto& kb = keys[b];
+    std::vector<ItemsSortKey> keys(items.size());
+    for (const int i : order)
+        keys[static_cast<std::size_t>(i)] = itemsKey(column, variant, items[static_cast<std::size_t>(i)]);
+    auto compare = [&](int a, int b) -> int {
+        const auto& ka = keys[static_cast<std::size_t>(a)];
+        const auto& kb = keys[static_cast<std::size_t>(b)];
         if (kind == ItemsKeyKind::number)
             return ka.number < kb.number ? -1 : (kb.number < ka.number ? 1 : 0);
         // A line without a product compares equal to every other line by product; it keeps
@@ -218,22 +213,91 @@ void sortItemsBy(std::vector<UIVisitItem>& items, VisitItemsColumn column, Visit
             return 0;
         return kind == ItemsKeyKind::naturalText ? naturalCompare(ka.text, kb.text) : ka.text.compare(kb.text);
     };
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const int c = compare(a, b);
         return ascending ? c < 0 : c > 0;
     });
+}
+
+void sortItemsBy(std::vector<UIVisitItem>& items, VisitItemsColumn column, VisitItemsVariant variant, bool ascending)
+{
+    if (itemsKeyKind(column, variant) == ItemsKeyKind::none || items.size() < 2)
+        return;
+    std::vector<int> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    sortOrderBy(items, order, column, variant, ascending);
     std::vector<UIVisitItem> sorted;
     sorted.reserve(items.size());
-    for (std::size_t i : order)
-        sorted.push_back(std::move(items[i]));
+    for (const int i : order)
+        sorted.push_back(std::move(items[static_cast<std::size_t>(i)]));
     items = std::move(sorted);
 }
+
+// The rows of a build in an order of their items: the item rows the order names that the
+// build holds (the zero-max filter may have left some out), then the totals row.
+class OrderedItemsSource : public ZizidDataTableSource {
+public:
+    OrderedItemsSource(ZizidDataTableSource::Rows rows, std::vector<int> shown)
+        : ZizidDataTableSource(static_cast<int>(shown.size())), rows_(std::move(rows)), shown_(std::move(shown))
+    {
+    }
+
+    const ZizidDataRow* getRow(int index) const override
+    {
+        if (index < 0 || index >= static_cast<int>(shown_.size()))
+            return nullptr;
+        return &(*rows_)[static_cast<std::size_t>(shown_[static_cast<std::size_t>(index)])];
+    }
+
+    const ZizidDataTableSource::Rows& rows() const { return rows_; }
+
+private:
+    ZizidDataTableSource::Rows rows_;
+    std::vector<int> shown_;
+};
 
 } // namespace
 
 void VisitItemsTableModel::sortInitially(std::vector<UIVisitItem>& items) const
 {
     sortItemsBy(items, micromarket_ ? VisitItemsColumn::product : VisitItemsColumn::code, variant_, true);
+}
+
+void VisitItemsTableModel::sortOrder(const std::vector<UIVisitItem>& items, std::vector<int>& order, int columnIndex, bool ascending)
+{
+    if (!columnSorts(columnIndex))
+        return;
+    sortAscending_ = ascending;
+    sortColumnIndex_ = columnIndex;
+    sortOrderBy(items, order, columns_[static_cast<std::size_t>(columnIndex)], variant_, ascending);
+}
+
+ZizidTableData VisitItemsTableModel::reordered(const ZizidTableData& built, const std::vector<int>& order)
+{
+    const auto* source = dynamic_cast<const OrderedItemsSource*>(built.source.get());
+    if (!source)
+        return built;
+    const auto& rows = *source->rows();
+    // The place of each item's row in the build (-1: filtered out), from the rows' keys.
+    std::vector<int> rowOfItem(order.size(), -1);
+    std::optional<int> totals;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].key.metaType() != QMetaType::fromType<int>()) {
+            totals = static_cast<int>(r);
+            continue;
+        }
+        const int item = rows[r].key.toInt();
+        if (item >= 0 && item < static_cast<int>(rowOfItem.size()))
+            rowOfItem[static_cast<std::size_t>(item)] = static_cast<int>(r);
+    }
+    std::vector<int> shown;
+    shown.reserve(rows.size());
+    for (const int item : order)
+        if (item >= 0 && item < static_cast<int>(rowOfItem.size()) && rowOfItem[static_cast<std::size_t>(item)] >= 0)
+            shown.push_back(rowOfItem[static_cast<std::size_t>(item)]);
+    if (totals)
+        shown.push_back(*totals);
+    return ZizidTableData{built.columns, std::make_shared<OrderedItemsSource>(source->rows(), std::move(shown))};
 }
 
 void VisitItemsTableModel::sort(std::vector<UIVisitItem>& items, int columnIndex, bool ascending)
@@ -314,7 +378,9 @@ ZizidTableData VisitItemsTableModel::build(const std::vector<UIVisitItem>& items
         }
         rows->push_back(std::move(row));
     }
-    return ZizidTableData{std::move(columns), std::make_shared<ZizidDataTableSource>(rows)};
+    std::vector<int> shown(rows->size());
+    std::iota(shown.begin(), shown.end(), 0);
+    return ZizidTableData{std::move(columns), std::make_shared<OrderedItemsSource>(std::move(rows), std::move(shown))};
 }
 
 } // namespace olp

@@ -1,5 +1,7 @@
 #include "pages/visits/VisitItemsTableWidget.h"
 
+#include <numeric>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -15,14 +17,10 @@ QWidget* visitItemSpansCell(const ZizidDataCell& cell, QWidget* parent)
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::RichText);
     QString html;
-    const auto spans = cell.value.toMap().value(QString::fromLatin1(kVisitItemSpansKey)).toList();
-    for (const auto& s : spans) {
-        const auto span = s.toMap();
-        const QColor color = QColor::fromRgba(span.value(QStringLiteral("color")).toUInt());
-        html += QStringLiteral("<span style=\"color:%1\">%2</span> ")
-                    .arg(color.name(), span.value(QStringLiteral("text")).toString().toHtmlEscaped());
-    }
-    label->setText(spans.isEmpty() ? cell.text.toHtmlEscaped() : html);
+    const auto spans = visitItemSpansOf(cell);
+    for (const auto& span : spans)
+        html += QStringLiteral("<span style=\"color:%1\">%2</span> ").arg(QColor::fromRgba(span.color).name(), span.text.toHtmlEscaped());
+    label->setText(spans.empty() ? cell.text.toHtmlEscaped() : html);
     QFont font = label->font();
     font.setPixelSize(15);
     label->setFont(font);
@@ -37,7 +35,7 @@ QWidget* visitItemProductCell(const ZizidDataCell& cell, QWidget* parent)
     auto* image = new QLabel(box);
     image->setFixedSize(30, 30);
     image->setScaledContents(true);
-    networkimage::showOn(image, cell.value.toMap().value(QStringLiteral("thumbnail")).toString());
+    networkimage::showOn(image, cell.value.toString());
     row->addWidget(image);
     auto* title = new QLabel(cell.text, box);
     title->setObjectName(QStringLiteral("visitItemProductTitle"));
@@ -81,14 +79,17 @@ void VisitItemsTableWidget::setItems(std::vector<UIVisitItem> items, bool hideIt
 
 void VisitItemsTableWidget::sortBy(int column, bool ascending)
 {
-    model_.sort(items_, column, ascending);
-    rebuild();
+    model_.sortOrder(items_, order_, column, ascending);
+    showOrder();
 }
 
 void VisitItemsTableWidget::rebuild()
 {
+    // New lines are shown in the order they come in.
+    order_.resize(items_.size());
+    std::iota(order_.begin(), order_.end(), 0);
     QPointer<VisitItemsTableWidget> self(this);
-    data_ = model_.build(
+    built_ = model_.build(
         items_, hideZeroMax_,
         [self](int index) {
             if (self && self->onRowTap_ && index >= 0 && index < static_cast<int>(self->items_.size()))
@@ -98,6 +99,12 @@ void VisitItemsTableWidget::rebuild()
             if (self)
                 self->sortBy(column, ascending);
         });
+    showOrder();
+}
+
+void VisitItemsTableWidget::showOrder()
+{
+    data_ = VisitItemsTableModel::reordered(built_, order_);
     table_->setData(data_);
     table_->setSort(model_.sortColumnIndex(), model_.sortAscending());
     table_->setRowsPerPage(std::max(1, VisitItemsTableModel::rowsPerPage(data_.rowCount())));

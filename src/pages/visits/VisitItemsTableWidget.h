@@ -25,14 +25,20 @@ public:
     // What "Save to XLS" exports.
     const ZizidTableData& tableData() const { return data_; }
     PaginatedZizidDataTable* table() const { return table_; }
+    // The lines in their first order (a sort only changes the order they are shown in).
     const std::vector<UIVisitItem>& items() const { return items_; }
 
 private:
     void rebuild();
     void sortBy(int column, bool ascending);
+    void showOrder();
 
     VisitItemsTableModel model_;
     std::vector<UIVisitItem> items_;
+    // The order the lines are shown in (indexes into items_) and their rows, made once per
+    // set of lines: a sort hands the table the same rows in the new order.
+    std::vector<int> order_;
+    ZizidTableData built_;
     bool hideZeroMax_ = false;
     std::function<void(const UIVisitItem&)> onRowTap_;
     ZizidTableData data_;
