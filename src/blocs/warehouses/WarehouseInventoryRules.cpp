@@ -139,6 +139,30 @@ void sortByKey(std::vector<Group>& groups, bool ascending, Key key)
     keyed.reserve(groups.size());
     for (std::size_t i = 0; i < groups.size(); ++i)
         keyed.emplace_back(key(groups[i]), static_cast<std::uint32_t>(i));
+    if constexpr (std::is_integral_v<K> && sizeof(K) <= sizeof(std::int32_t)) {
+        // Whole numbers close together (counts, quantities) are counted into their places:
+        // one pass, equal keys in their order.
+        const auto [low, high] = std::minmax_element(keyed.begin(), keyed.end());
+        const auto range = static_cast<std::uint64_t>(static_cast<std::int64_t>(high->first) - static_cast<std::int64_t>(low->first));
+        if (range < 4 * static_cast<std::uint64_t>(keyed.size()) + 256) {
+            const std::int64_t base = low->first;
+            std::vector<std::uint32_t> starts(static_cast<std::size_t>(range) + 2, 0);
+            const auto slot = [&](K k) {
+                const auto offset = static_cast<std::size_t>(static_cast<std::int64_t>(k) - base);
+                return ascending ? offset : static_cast<std::size_t>(range) - offset;
+            };
+            for (const auto& k : keyed)
+                ++starts[slot(k.first) + 1];
+            for (std::size_t b = 1; b < starts.size(); ++b)
+                starts[b] += starts[b - 1];
+            std::vector<std::uint32_t> order(keyed.size());
+            for (const auto& k : keyed)
+                order[starts[slot(k.first)]++] = k.second;
+            keyed.clear();
+            permuteInPlace(groups, order);
+            return;
+        }
+    }
     if constexpr (std::is_integral_v<K>) {
         // Whole numbers order strictly: the index settles ties without a merge buffer.
         std::sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
