@@ -109,3 +109,44 @@ void BM_CreateVisitSearchKeystroke(benchmark::State& state)
 BENCHMARK(BM_CreateVisitSearchKeystroke)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+#include <QApplication>
+#include <QPixmap>
+
+#include "pages/visits/VisitItemsTableWidget.h"
+#include "ui/PaginatedZizidDataTable.h"
+
+namespace {
+
+// A sort in the details page's table of a 2,000-line visit, through its heading's request,
+// until its page of 100 rows is painted (each column in turn, both ways). Reported without a
+// goal: most of it is the shared data table laying out and painting its text cells.
+void BM_VisitItemsTableWidgetSort(benchmark::State& state)
+{
+    olp::UIVisit visit;
+    visit.posType = olp::PosType::vending;
+    olp::VisitItemsTableWidget widget(visit, benchVisitItems(2000), false, [](const olp::UIVisitItem&) {});
+    widget.resize(1400, 900);
+    widget.show();
+    QApplication::processEvents();
+    const int columns = static_cast<int>(widget.table()->getColumns().size());
+    int k = 0;
+    olp::bench::Timings sorts;
+    for (auto _ : state) {
+        const int column = k % columns == 7 ? 0 : k % columns;
+        const bool ascending = (k / columns) % 2 == 0;
+        ++k;
+        const auto sample = sorts.time();
+        const auto& onSort = widget.table()->getColumns()[static_cast<std::size_t>(column)].onSort;
+        if (onSort)
+            onSort(column, ascending);
+        QPixmap painted = widget.grab();
+        // What the event loop does after the tap: the widgets let go are deleted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchmark::DoNotOptimize(painted);
+    }
+    sorts.report(state);
+}
+BENCHMARK(BM_VisitItemsTableWidgetSort)->Unit(benchmark::kMillisecond);
+
+} // namespace

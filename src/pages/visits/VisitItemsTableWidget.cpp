@@ -7,20 +7,32 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "pages/visits/VisitItemCellsDelegate.h"
 #include "ui/PaginatedZizidDataTable.h"
+#include "ui/ZizidDataTable.h"
 #include "ui/widgets/NetworkImage.h"
 
 namespace olp {
+
+QString visitItemSpansHtml(const ZizidDataCell& cell)
+{
+    QString html;
+    const auto spans = visitItemSpansOf(cell);
+    for (const auto& span : spans)
+        html += QStringLiteral("<span style=\"color:%1\">%2</span> ").arg(QColor::fromRgba(span.color).name(), span.text.toHtmlEscaped());
+    return spans.empty() ? cell.text.toHtmlEscaped() : html;
+}
+
+void showVisitItemSpans(QLabel* label, const ZizidDataCell& cell)
+{
+    label->setText(visitItemSpansHtml(cell));
+}
 
 QWidget* visitItemSpansCell(const ZizidDataCell& cell, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::RichText);
-    QString html;
-    const auto spans = visitItemSpansOf(cell);
-    for (const auto& span : spans)
-        html += QStringLiteral("<span style=\"color:%1\">%2</span> ").arg(QColor::fromRgba(span.color).name(), span.text.toHtmlEscaped());
-    label->setText(spans.empty() ? cell.text.toHtmlEscaped() : html);
+    showVisitItemSpans(label, cell);
     QFont font = label->font();
     font.setPixelSize(15);
     label->setFont(font);
@@ -33,6 +45,7 @@ QWidget* visitItemProductCell(const ZizidDataCell& cell, QWidget* parent)
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     auto* image = new QLabel(box);
+    image->setObjectName(QStringLiteral("visitItemProductImage"));
     image->setFixedSize(30, 30);
     image->setScaledContents(true);
     networkimage::showOn(image, cell.value.toString());
@@ -59,12 +72,21 @@ VisitItemsTableWidget::VisitItemsTableWidget(const UIVisit& visit, std::vector<U
     options.dataRowHeight = 36;
     options.sortColumnIndex = 0;
     table_ = new PaginatedZizidDataTable(ZizidTableData{}, options, this);
+    // The product and multicolour cells are painted, not made as widgets per cell.
+    ZizidDataTable* view = table_->table();
+    VisitItemCellsDelegate* products = nullptr;
+    VisitItemCellsDelegate* spans = nullptr;
     for (int c = 0; c < static_cast<int>(model_.columns().size()); ++c) {
         const auto column = model_.columns()[static_cast<std::size_t>(c)];
-        if (column == VisitItemsColumn::product)
-            table_->setCellFactory(c, [](const ZizidDataCell& cell, const ZizidDataRow&, QWidget* p) { return visitItemProductCell(cell, p); });
-        else if (column == VisitItemsColumn::start || column == VisitItemsColumn::price)
-            table_->setCellFactory(c, [](const ZizidDataCell& cell, const ZizidDataRow&, QWidget* p) { return visitItemSpansCell(cell, p); });
+        if (column == VisitItemsColumn::product) {
+            if (!products)
+                products = new VisitItemCellsDelegate(view, VisitItemCellsDelegate::Kind::product);
+            view->setItemDelegateForColumn(c, products);
+        } else if (column == VisitItemsColumn::start || column == VisitItemsColumn::price) {
+            if (!spans)
+                spans = new VisitItemCellsDelegate(view, VisitItemCellsDelegate::Kind::spans);
+            view->setItemDelegateForColumn(c, spans);
+        }
     }
     layout->addWidget(table_);
     rebuild();

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 #include "pages/visits/VisitItemsTableModel.h"
 
 namespace olp {
@@ -47,6 +49,10 @@ private:
 
 // Draws a cell of coloured spans (the Start and mismatched Price cells).
 QWidget* visitItemSpansCell(const ZizidDataCell& cell, QWidget* parent);
+// What the label of a spans cell shows: the spans as rich text, else the cell's text.
+QString visitItemSpansHtml(const ZizidDataCell& cell);
+// Shows the cell's spans on a label made by visitItemSpansCell.
+void showVisitItemSpans(QLabel* label, const ZizidDataCell& cell);
 // Draws a product cell: the thumbnail of the cell's "thumbnail" address, then its text.
 QWidget* visitItemProductCell(const ZizidDataCell& cell, QWidget* parent);
 
