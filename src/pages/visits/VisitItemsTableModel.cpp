@@ -22,6 +22,21 @@ constexpr Argb kItemsAmber = 0xFFFFECB3;
 constexpr Argb kItemsWhite = 0xFFFFFFFF;
 const QString kItemsArrow = QStringLiteral("\u2192");
 
+// The text of a whole number; those a table shows most (counts of a slot) are made once and
+// shared, so that a table of thousands of lines does not make each anew.
+QString numberText(int n)
+{
+    constexpr int kShared = 1024;
+    static const std::vector<QString> shared = [] {
+        std::vector<QString> texts;
+        texts.reserve(kShared);
+        for (int i = 0; i < kShared; ++i)
+            texts.push_back(QString::number(i));
+        return texts;
+    }();
+    return n >= 0 && n < kShared ? shared[static_cast<std::size_t>(n)] : QString::number(n);
+}
+
 QString itemsTitle(const UIVisitItem& item)
 {
     return item.product ? QString::fromStdString(item.product->title()) : QString();
@@ -75,8 +90,8 @@ ZizidDataCell itemsCell(VisitItemsColumn column, const UIVisitItem& item, VisitI
     case VisitItemsColumn::code: return ZizidDataCell::plain(item.position, ZizidCellStyle{13.0, false, kItemsGrey});
     case VisitItemsColumn::product: return visitItemProductCellData(itemsTitle(item), visitItemThumbnailUrl(item));
     case VisitItemsColumn::start: {
-        VisitItemSpans spans{{QString::number(item.prev), kItemsBlack}, {kItemsArrow, kItemsBlack},
-                             {QString::number(visitItemStartBalance(item)), item.stockout ? kItemsRed : kItemsBlack}};
+        VisitItemSpans spans{{numberText(item.prev), kItemsBlack}, {kItemsArrow, kItemsBlack},
+                             {numberText(visitItemStartBalance(item)), item.stockout ? kItemsRed : kItemsBlack}};
         if (visitItemCounted(item))
             spans.push_back({QStringLiteral("(M)"), kItemsBlack});
         return visitItemSpansCell(visitItemStartText(item), std::move(spans));
@@ -84,12 +99,12 @@ ZizidDataCell itemsCell(VisitItemsColumn column, const UIVisitItem& item, VisitI
     case VisitItemsColumn::add:
     case VisitItemsColumn::quantity: return ZizidDataCell::plain(visitItemAddText(item));
     case VisitItemsColumn::sold:
-        return ZizidDataCell::plain(layout == VisitItemsLayout::delivery ? currencyText(item.productSales) : QString::number(item.qtySold));
+        return ZizidDataCell::plain(layout == VisitItemsLayout::delivery ? currencyText(item.productSales) : numberText(item.qtySold));
     case VisitItemsColumn::sales: return ZizidDataCell::plain(currencyText(item.productSales));
     case VisitItemsColumn::spoiledRemoved:
-        return ZizidDataCell::plain(QString::number(item.spoiled) + QLatin1Char('/') + QString::number(item.removed));
-    case VisitItemsColumn::variance: return ZizidDataCell::plain(QString::number(item.variance));
-    case VisitItemsColumn::end: return ZizidDataCell::plain(QString::number(item.end));
+        return ZizidDataCell::plain(numberText(item.spoiled) + QLatin1Char('/') + numberText(item.removed));
+    case VisitItemsColumn::variance: return ZizidDataCell::plain(numberText(item.variance));
+    case VisitItemsColumn::end: return ZizidDataCell::plain(numberText(item.end));
     case VisitItemsColumn::price: {
         const QString price = currencyTextFromCents(item.price);
         if (!item.dexPriceMismatch)
@@ -99,8 +114,8 @@ ZizidDataCell itemsCell(VisitItemsColumn column, const UIVisitItem& item, VisitI
         return visitItemSpansCell(price + QLatin1Char(' ') + kItemsArrow + QLatin1Char(' ') + dex,
                                   VisitItemSpans{{price, kItemsBlack}, {kItemsArrow, kItemsBlack}, {dex, kItemsRed}});
     }
-    case VisitItemsColumn::par: return ZizidDataCell::plain(QString::number(item.par));
-    case VisitItemsColumn::bringBack: return ZizidDataCell::plain(QString::number(item.bringbacks));
+    case VisitItemsColumn::par: return ZizidDataCell::plain(numberText(item.par));
+    case VisitItemsColumn::bringBack: return ZizidDataCell::plain(numberText(item.bringbacks));
     case VisitItemsColumn::unitOfMeasure: return ZizidDataCell::plain(itemsUnitOfMeasure(item));
     case VisitItemsColumn::deliveryPrice: return ZizidDataCell::plain(currencyTextFromCents(item.price));
     case VisitItemsColumn::edited:
@@ -327,6 +342,8 @@ ZizidTableData VisitItemsTableModel::build(const std::vector<UIVisitItem>& items
     rows->reserve(items.size() + 1);
     const bool filter = micromarket_ && hideItemsWithZeroMax;
     const bool delivery = layout_ == VisitItemsLayout::delivery;
+    // One tap action shared by the rows, each holding its line's index beside it.
+    const auto tap = onRowTap ? std::make_shared<const std::function<void(int)>>(std::move(onRowTap)) : nullptr;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
         if (filter && !keepsWithZeroMaxHidden(item))
@@ -337,9 +354,9 @@ ZizidTableData VisitItemsTableModel::build(const std::vector<UIVisitItem>& items
         row.cells.reserve(columns_.size());
         for (auto c : columns_)
             row.cells.push_back(itemsCell(c, item, layout_));
-        if (!delivery && onRowTap) {
+        if (!delivery && tap) {
             const int index = static_cast<int>(i);
-            row.onSelectChanged = [onRowTap, index](bool) { onRowTap(index); };
+            row.onSelectChanged = [tap, index](bool) { (*tap)(index); };
         }
         rows->push_back(std::move(row));
     }
