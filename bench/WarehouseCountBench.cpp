@@ -64,24 +64,25 @@ const CountBenchData& countBenchData()
 }
 
 // What the count's bloc and page do on a keystroke: the bloc holds the groups of the whole
-// count (made once as the count comes) and searches them, narrowing its last result when a
-// letter was added; the page copies the counted groups and sorts them.
+// count with their titles ready for the search (made once as the count comes) and searches
+// them, narrowing its last result when a letter was added; the page copies the counted
+// groups and sorts them.
 void BM_RunningCountKeystroke(benchmark::State& state)
 {
     const auto& d = countBenchData();
-    const auto all =
-        std::make_shared<const warehouseinventory::InventoryGroups>(warehouseinventory::processInventoryData(d.count.get(), &d.products, true));
+    const warehouseinventory::SearchableGroups all(
+        std::make_shared<const warehouseinventory::InventoryGroups>(warehouseinventory::processInventoryData(d.count.get(), &d.products, true)));
     const QString texts[] = {QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("snack"), QString()};
     int k = 0;
     QString lastText;
-    warehouseinventory::SharedInventoryGroups lastFound;
+    warehouseinventory::SearchableGroups::Found lastFound;
     bench::Timings keystrokes;
     for (auto _ : state) {
         const auto sample = keystrokes.time();
         const QString& text = texts[k++ % 4];
-        const auto& from = lastFound && warehouseinventory::searchNarrows(lastText, text) ? lastFound : all;
-        auto found = warehouseinventory::searchedGroups(from, text);
-        auto shown = found->inventoried;
+        const bool narrows = lastFound.groups && warehouseinventory::searchNarrows(lastText, text);
+        auto found = all.search(text, narrows ? &lastFound : nullptr);
+        auto shown = found.groups->inventoried;
         warehouseinventory::sortInventoried(shown, 6, false);
         lastText = text;
         lastFound = std::move(found);

@@ -176,7 +176,8 @@ void WarehouseCountsState::regroupCounts()
     using warehouseinventory::InventoryGroups;
     if (currentWarehouseInventory_.hasValue()) {
         const auto running = currentWarehouseInventory_.value();
-        runningGroups_ = std::make_shared<const InventoryGroups>(warehouseinventory::processInventoryData(running.get(), map, todayStock));
+        runningGroups_ = std::make_unique<const warehouseinventory::SearchableGroups>(
+            std::make_shared<const InventoryGroups>(warehouseinventory::processInventoryData(running.get(), map, todayStock)));
         lastSearch_ = {};
         showRunningSearch();
     }
@@ -191,10 +192,11 @@ void WarehouseCountsState::showRunningSearch()
         return;
     const QString text = activeInventorySearchText_.valueOr(QString());
     // A letter added to the search narrows what the last one found.
-    const auto& from = lastSearch_.found && warehouseinventory::searchNarrows(lastSearch_.text, text) ? lastSearch_.found : runningGroups_;
-    auto found = warehouseinventory::searchedGroups(from, text);
-    lastSearch_ = {text, found};
-    currentInventoryGroups_.add(std::move(found));
+    const bool narrows = lastSearch_.found.groups && warehouseinventory::searchNarrows(lastSearch_.text, text);
+    auto found = runningGroups_->search(text, narrows ? &lastSearch_.found : nullptr);
+    const auto groups = found.groups;
+    lastSearch_ = {text, std::move(found)};
+    currentInventoryGroups_.add(groups);
 }
 
 UIWarehouseInventoryPtr WarehouseCountsState::currentInventory() const

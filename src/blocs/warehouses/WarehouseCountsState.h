@@ -104,11 +104,11 @@ private:
     rx::BehaviorSubject<std::optional<int>> selectedInventoryId_;
     rx::BehaviorSubject<warehouseinventory::SharedInventoryGroups> currentInventoryGroups_;
     rx::BehaviorSubject<warehouseinventory::SharedInventoryGroups> selectedInventoryGroups_;
-    // The running count's groups as a whole, and the last search of them.
-    warehouseinventory::SharedInventoryGroups runningGroups_;
+    // The running count's groups as a whole, ready for the search, and the last search of them.
+    std::unique_ptr<const warehouseinventory::SearchableGroups> runningGroups_;
     struct LastSearch {
         QString text;
-        warehouseinventory::SharedInventoryGroups found;
+        warehouseinventory::SearchableGroups::Found found;
     } lastSearch_;
     // The watches held (watchCounts) and whether a load waits for the next one.
     std::shared_ptr<int> countWatches_ = std::make_shared<int>(0);

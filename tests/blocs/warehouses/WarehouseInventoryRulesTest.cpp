@@ -548,23 +548,24 @@ TEST(WarehouseInventoryRules, SearchingTheGroupsGivesTheGroupsOfTheSearchedCount
     for (const unsigned seed : {1u, 2u, 3u, 6u}) {
         const auto g = generatedCount(seed, seed == 6 ? 1 : 200, seed == 3 ? 100003 : 1, -1);
         const auto all = std::make_shared<const InventoryGroups>(processInventoryData(g.count.get(), &g.byId, true));
-        EXPECT_EQ(searchedGroups(all, QStringLiteral("  ")), all);
-        EXPECT_EQ(searchedGroups(all, std::nullopt), nullptr);
+        const SearchableGroups searchable(all);
+        EXPECT_EQ(searchable.search(QStringLiteral(" ")).groups, all);
+        EXPECT_EQ(searchable.search(std::nullopt).groups, nullptr);
         QString last;
-        SharedInventoryGroups lastFound;
+        SearchableGroups::Found lastPrepared;
         for (const auto& text : typed) {
             const std::string where = "seed " + std::to_string(seed) + " " + text.toStdString();
             const auto want = processInventoryData(filteredCount(g.count, text).get(), &g.byId, true);
-            const auto found = searchedGroups(all, text);
-            expectSameGroups(found->inventoried, want.inventoried, where);
-            expectSameGroups(found->notInventoried, want.notInventoried, where);
-            if (lastFound && searchNarrows(last, text)) {
-                const auto narrowed = searchedGroups(lastFound, text);
-                expectSameGroups(narrowed->inventoried, want.inventoried, where + " narrowed");
-                expectSameGroups(narrowed->notInventoried, want.notInventoried, where + " narrowed");
+            const auto prepared = searchable.search(text);
+            expectSameGroups(prepared.groups->inventoried, want.inventoried, where);
+            expectSameGroups(prepared.groups->notInventoried, want.notInventoried, where);
+            if (lastPrepared.groups && searchNarrows(last, text)) {
+                const auto narrowed = searchable.search(text, &lastPrepared);
+                expectSameGroups(narrowed.groups->inventoried, want.inventoried, where + " narrowed");
+                expectSameGroups(narrowed.groups->notInventoried, want.notInventoried, where + " narrowed");
             }
             last = text;
-            lastFound = found;
+            lastPrepared = prepared;
         }
     }
     EXPECT_TRUE(searchNarrows(QStringLiteral("mi"), QStringLiteral("mix")));
