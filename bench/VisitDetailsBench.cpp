@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <numeric>
 #include <random>
 
 #include "Timings.h"
@@ -57,22 +58,27 @@ void BM_VisitItemsTableBuild(benchmark::State& state)
 }
 BENCHMARK(BM_VisitItemsTableBuild)->Unit(benchmark::kMillisecond);
 
-// One sort request on each column of the full layout, then the rebuild it causes.
+// One sort request on each column of the full layout, then the table data it gives the
+// table: the rows were built once with the lines (the build above), a sort orders them anew.
 void BM_VisitItemsTableSortAndBuild(benchmark::State& state)
 {
     olp::UIVisit visit;
     visit.posType = olp::PosType::vending;
-    const auto original = benchVisitItems(2000);
+    auto items = benchVisitItems(2000);
     olp::VisitItemsTableModel table(&visit);
+    table.sortInitially(items);
+    const auto built = table.build(items, false, [](int) {}, [](int, bool) {});
+    std::vector<int> first(items.size());
+    std::iota(first.begin(), first.end(), 0);
     const int column = static_cast<int>(state.range(0));
     olp::bench::Timings sorts;
     for (auto _ : state) {
         state.PauseTiming();
-        auto items = original;
+        auto order = first;
         state.ResumeTiming();
         const auto sample = sorts.time();
-        table.sort(items, column, true);
-        auto data = table.build(items, false);
+        table.sortOrder(items, order, column, true);
+        auto data = olp::VisitItemsTableModel::reordered(built, order);
         benchmark::DoNotOptimize(data);
     }
     olp::bench::Goals(state).frames(sorts);
@@ -101,5 +107,46 @@ void BM_CreateVisitSearchKeystroke(benchmark::State& state)
     olp::bench::Goals(state).frames(keystrokes);
 }
 BENCHMARK(BM_CreateVisitSearchKeystroke)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#include <QApplication>
+#include <QPixmap>
+
+#include "pages/visits/VisitItemsTableWidget.h"
+#include "ui/PaginatedZizidDataTable.h"
+
+namespace {
+
+// A sort in the details page's table of a 2,000-line visit, through its heading's request,
+// until its page of 100 rows is painted (each column in turn, both ways). Reported without a
+// goal: most of it is the shared data table laying out and painting its text cells.
+void BM_VisitItemsTableWidgetSort(benchmark::State& state)
+{
+    olp::UIVisit visit;
+    visit.posType = olp::PosType::vending;
+    olp::VisitItemsTableWidget widget(visit, benchVisitItems(2000), false, [](const olp::UIVisitItem&) {});
+    widget.resize(1400, 900);
+    widget.show();
+    QApplication::processEvents();
+    const int columns = static_cast<int>(widget.table()->getColumns().size());
+    int k = 0;
+    olp::bench::Timings sorts;
+    for (auto _ : state) {
+        const int column = k % columns == 7 ? 0 : k % columns;
+        const bool ascending = (k / columns) % 2 == 0;
+        ++k;
+        const auto sample = sorts.time();
+        const auto& onSort = widget.table()->getColumns()[static_cast<std::size_t>(column)].onSort;
+        if (onSort)
+            onSort(column, ascending);
+        QPixmap painted = widget.grab();
+        // What the event loop does after the tap: the widgets let go are deleted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchmark::DoNotOptimize(painted);
+    }
+    sorts.report(state);
+}
+BENCHMARK(BM_VisitItemsTableWidgetSort)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,7 @@
 // The running count's keystroke on 20,000 count lines (the main warehouse of the large
-// account: one line per product, two users): the search filter, the regrouping into
-// counted and not counted products and the table's sort (goal 16 ms at the 95th percentile,
-// 33 ms at most); its floor is a hash-map grouping of the same lines by product without
-// filter or sort.
+// account: one line per product, two users): the search of the count's groups and the
+// table's sort (goal 16 ms at the 95th percentile, 33 ms at most); its floor is a hash-map
+// grouping of the same lines by product without filter or sort.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -64,18 +63,30 @@ const CountBenchData& countBenchData()
     return data;
 }
 
+// What the count's bloc and page do on a keystroke: the bloc holds the groups of the whole
+// count with their titles ready for the search (made once as the count comes) and searches
+// them, narrowing its last result when a letter was added; the page copies the counted
+// groups and sorts them.
 void BM_RunningCountKeystroke(benchmark::State& state)
 {
     const auto& d = countBenchData();
+    const warehouseinventory::SearchableGroups all(
+        std::make_shared<const warehouseinventory::InventoryGroups>(warehouseinventory::processInventoryData(d.count.get(), &d.products, true)));
     const QString texts[] = {QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("snack"), QString()};
     int k = 0;
+    QString lastText;
+    warehouseinventory::SearchableGroups::Found lastFound;
     bench::Timings keystrokes;
     for (auto _ : state) {
         const auto sample = keystrokes.time();
-        const auto shown = warehouseinventory::filteredCount(d.count, texts[k++ % 4]);
-        auto groups = warehouseinventory::processInventoryData(shown.get(), &d.products, true);
-        warehouseinventory::sortInventoried(groups.inventoried, 6, false);
-        benchmark::DoNotOptimize(groups);
+        const QString& text = texts[k++ % 4];
+        const bool narrows = lastFound.groups && warehouseinventory::searchNarrows(lastText, text);
+        auto found = all.search(text, narrows ? &lastFound : nullptr);
+        auto shown = found.groups->inventoried;
+        warehouseinventory::sortInventoried(shown, 6, false);
+        lastText = text;
+        lastFound = std::move(found);
+        benchmark::DoNotOptimize(shown);
     }
     bench::Goals(state).frames(keystrokes);
 }

@@ -42,14 +42,10 @@ WarehouseCountsState::WarehouseCountsState(WarehouseCountsBackend backend) : bac
                                         })
                           .listen([this](bool) { loadCounts(); });
 
-    subscriptions_ += rx::combineLatest(currentWarehouseInventory_.stream(), activeInventorySearchText_.stream(),
-                                        [](const UIWarehouseInventoryPtr& count, const QString& text) {
-                                            return warehouseinventory::filteredCount(count, text);
-                                        })
-                          .listen([this](const UIWarehouseInventoryPtr& shown) {
-                              currentInventory_.add(shown);
-                              regroupCounts();
-                          });
+    // The running count is grouped once as it comes; a keystroke of its search only searches
+    // those groups.
+    subscriptions_ += currentWarehouseInventory_.listen([this](const UIWarehouseInventoryPtr&) { regroupCounts(); });
+    subscriptions_ += activeInventorySearchText_.listen([this](const QString&) { showRunningSearch(); });
     subscriptions_ += selectedWarehouseInventory_.listen([this](const UIWarehouseInventoryPtr&) { regroupCounts(); });
     subscriptions_ += selectedInventoryId_.listen([this](const std::optional<int>& id) {
         if (id)
@@ -178,13 +174,34 @@ void WarehouseCountsState::regroupCounts()
     const auto* map = products.get();
     const bool todayStock = backend_.todayStockHeld && backend_.todayStockHeld();
     using warehouseinventory::InventoryGroups;
-    if (currentInventory_.hasValue()) {
-        const auto shown = currentInventory_.value();
-        currentInventoryGroups_.add(std::make_shared<const InventoryGroups>(warehouseinventory::processInventoryData(shown.get(), map, todayStock)));
+    if (currentWarehouseInventory_.hasValue()) {
+        const auto running = currentWarehouseInventory_.value();
+        runningGroups_ = std::make_unique<const warehouseinventory::SearchableGroups>(
+            std::make_shared<const InventoryGroups>(warehouseinventory::processInventoryData(running.get(), map, todayStock)));
+        lastSearch_ = {};
+        showRunningSearch();
     }
     if (const auto selected = selectedWarehouseInventory_.valueOr(nullptr))
         selectedInventoryGroups_.add(
             std::make_shared<const InventoryGroups>(warehouseinventory::processInventoryData(selected.get(), map, todayStock)));
+}
+
+void WarehouseCountsState::showRunningSearch()
+{
+    if (!runningGroups_)
+        return;
+    const QString text = activeInventorySearchText_.valueOr(QString());
+    // A letter added to the search narrows what the last one found.
+    const bool narrows = lastSearch_.found.groups && warehouseinventory::searchNarrows(lastSearch_.text, text);
+    auto found = runningGroups_->search(text, narrows ? &lastSearch_.found : nullptr);
+    const auto groups = found.groups;
+    lastSearch_ = {text, std::move(found)};
+    currentInventoryGroups_.add(groups);
+}
+
+UIWarehouseInventoryPtr WarehouseCountsState::currentInventory() const
+{
+    return warehouseinventory::filteredCount(currentWarehouseInventory_.valueOr(nullptr), activeInventorySearchText_.valueOr(QString()));
 }
 
 rx::Future<std::optional<QString>> WarehouseCountsState::saveCount(const UIWarehouseInventory& count, bool refreshStock)

@@ -59,7 +59,7 @@ public:
     rx::ValueStream<warehouseinventory::SharedInventoryGroups> selectedUIWarehouseInventory() const { return selectedInventoryGroups_; }
     // The running count as loaded (all its lines) and as the search shows it.
     UIWarehouseInventoryPtr runningInventory() const { return currentWarehouseInventory_.valueOr(nullptr); }
-    UIWarehouseInventoryPtr currentInventory() const { return currentInventory_.valueOr(nullptr); }
+    UIWarehouseInventoryPtr currentInventory() const;
     rx::ValueStream<QString> activeInventorySearchText() const { return activeInventorySearchText_; }
     void setActiveInventorySearchText(const QString& text) { activeInventorySearchText_.add(text); }
     // Reloads the list of counts and the running count.
@@ -88,6 +88,8 @@ public:
 private:
     void loadCounts();
     void loadSelectedCount(int inventoryId);
+    // Publishes the running count's groups under the search.
+    void showRunningSearch();
     UIWarehouseInventoryPtr convertCount(const locations::WarehouseInventory& message) const;
     rx::Future<std::optional<QString>> saveCount(const UIWarehouseInventory& count, bool refreshStock);
 
@@ -97,12 +99,17 @@ private:
     rx::BehaviorSubject<UIWarehouseInventoryList> warehouseInventories_;
     rx::BehaviorSubject<bool> hasActiveWarehouseInventory_;
     rx::BehaviorSubject<UIWarehouseInventoryPtr> currentWarehouseInventory_;
-    rx::BehaviorSubject<UIWarehouseInventoryPtr> currentInventory_;
     rx::BehaviorSubject<QString> activeInventorySearchText_ = rx::BehaviorSubject<QString>::seeded(QString());
     rx::BehaviorSubject<UIWarehouseInventoryPtr> selectedWarehouseInventory_;
     rx::BehaviorSubject<std::optional<int>> selectedInventoryId_;
     rx::BehaviorSubject<warehouseinventory::SharedInventoryGroups> currentInventoryGroups_;
     rx::BehaviorSubject<warehouseinventory::SharedInventoryGroups> selectedInventoryGroups_;
+    // The running count's groups as a whole, ready for the search, and the last search of them.
+    std::unique_ptr<const warehouseinventory::SearchableGroups> runningGroups_;
+    struct LastSearch {
+        QString text;
+        warehouseinventory::SearchableGroups::Found found;
+    } lastSearch_;
     // The watches held (watchCounts) and whether a load waits for the next one.
     std::shared_ptr<int> countWatches_ = std::make_shared<int>(0);
     bool countsWaiting_ = false;

@@ -139,6 +139,30 @@ void sortByKey(std::vector<Group>& groups, bool ascending, Key key)
     keyed.reserve(groups.size());
     for (std::size_t i = 0; i < groups.size(); ++i)
         keyed.emplace_back(key(groups[i]), static_cast<std::uint32_t>(i));
+    if constexpr (std::is_integral_v<K> && sizeof(K) <= sizeof(std::int32_t)) {
+        // Whole numbers close together (counts, quantities) are counted into their places:
+        // one pass, equal keys in their order.
+        const auto [low, high] = std::minmax_element(keyed.begin(), keyed.end());
+        const auto range = static_cast<std::uint64_t>(static_cast<std::int64_t>(high->first) - static_cast<std::int64_t>(low->first));
+        if (range < 4 * static_cast<std::uint64_t>(keyed.size()) + 256) {
+            const std::int64_t base = low->first;
+            std::vector<std::uint32_t> starts(static_cast<std::size_t>(range) + 2, 0);
+            const auto slot = [&](K k) {
+                const auto offset = static_cast<std::size_t>(static_cast<std::int64_t>(k) - base);
+                return ascending ? offset : static_cast<std::size_t>(range) - offset;
+            };
+            for (const auto& k : keyed)
+                ++starts[slot(k.first) + 1];
+            for (std::size_t b = 1; b < starts.size(); ++b)
+                starts[b] += starts[b - 1];
+            std::vector<std::uint32_t> order(keyed.size());
+            for (const auto& k : keyed)
+                order[starts[slot(k.first)]++] = k.second;
+            keyed.clear();
+            permuteInPlace(groups, order);
+            return;
+        }
+    }
     if constexpr (std::is_integral_v<K>) {
         // Whole numbers order strictly: the index settles ties without a merge buffer.
         std::sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
@@ -261,6 +285,61 @@ private:
     QStringList spare_;
 };
 
+// A search text and whether a title holds it, as QString::contains ignoring case. With the
+// text and the title both ASCII, folding case is only A-Z to a-z, so the search compares
+// folded code units itself; any other title (one whose letters fold into ASCII, say) goes
+// through QString.
+class TitleNeedle {
+public:
+    explicit TitleNeedle(const QString& needle) : needle_(needle)
+    {
+        asciiNeedle_ = isAscii(titleView(needle));
+        if (asciiNeedle_) {
+            folded_.reserve(static_cast<std::size_t>(needle.size()));
+            for (const char16_t c : titleView(needle))
+                folded_.push_back(asciiFolded(c));
+        }
+    }
+
+    bool foundIn(const QString& title) const
+    {
+        const auto t = titleView(title);
+        if (!asciiNeedle_ || !isAscii(t))
+            return title.contains(needle_, Qt::CaseInsensitive);
+        const std::size_t n = folded_.size();
+        if (n == 0)
+            return true;
+        if (n > t.size())
+            return false;
+        const char16_t first = folded_[0];
+        const char16_t firstUpper = first >= u'a' && first <= u'z' ? static_cast<char16_t>(first - 32) : first;
+        for (std::size_t i = 0; i + n <= t.size(); ++i) {
+            if (t[i] != first && t[i] != firstUpper)
+                continue;
+            std::size_t j = 1;
+            while (j < n && asciiFolded(t[i + j]) == folded_[j])
+                ++j;
+            if (j == n)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static bool isAscii(std::u16string_view text)
+    {
+        char16_t any = 0;
+        for (const char16_t c : text)
+            any |= c;
+        return any < 0x80;
+    }
+    static char16_t asciiFolded(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
+    const QString& needle_;
+    bool asciiNeedle_ = false;
+    std::u16string folded_;
+};
+
 // Whether a product's title holds the search text, each product searched once. The answers
 // are kept by product id (or, with ids far apart, by the product's address), each beside its
 // product's address: another product in the same place is searched again.
@@ -268,12 +347,6 @@ class TitleMatches {
 public:
     TitleMatches(const QString& needle, const UIWarehouseInventory& count) : needle_(needle)
     {
-        asciiNeedle_ = isAscii(titleView(needle));
-        if (asciiNeedle_) {
-            foldedNeedle_.reserve(static_cast<std::size_t>(needle.size()));
-            for (const char16_t c : titleView(needle))
-                foldedNeedle_.push_back(asciiFolded(c));
-        }
         if (const auto range = denseProductIds(count)) {
             low_ = range->first;
             byId_ = true;
@@ -294,48 +367,12 @@ public:
         auto& entry = entries_[byId_ ? static_cast<std::size_t>(productId - low_) : ((address >> 4 ^ address >> 12) & (entries_.size() - 1))];
         // The address with its lowest bit as the answer (a product is aligned to more than 2).
         if ((entry & ~std::uintptr_t{1}) != address)
-            entry = address | (contains(product->title) ? 1u : 0u);
+            entry = address | (needle_.foundIn(product->title) ? 1u : 0u);
         return entry & 1u;
     }
 
 private:
-    static bool isAscii(std::u16string_view text)
-    {
-        char16_t any = 0;
-        for (const char16_t c : text)
-            any |= c;
-        return any < 0x80;
-    }
-    static char16_t asciiFolded(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
-    // As QString::contains ignoring case. With the text and the title both ASCII, folding
-    // case is only A-Z to a-z, so the search compares folded code units itself; any other
-    // title (one whose letters fold into ASCII, say) goes through QString.
-    bool contains(const QString& title) const
-    {
-        const auto t = titleView(title);
-        if (!asciiNeedle_ || !isAscii(t))
-            return title.contains(needle_, Qt::CaseInsensitive);
-        const std::size_t n = foldedNeedle_.size();
-        if (n == 0)
-            return true;
-        if (n > t.size())
-            return false;
-        for (std::size_t i = 0; i + n <= t.size(); ++i) {
-            if (asciiFolded(t[i]) != foldedNeedle_[0])
-                continue;
-            std::size_t j = 1;
-            while (j < n && asciiFolded(t[i + j]) == foldedNeedle_[j])
-                ++j;
-            if (j == n)
-                return true;
-        }
-        return false;
-    }
-
-    const QString& needle_;
-    bool asciiNeedle_ = false;
-    std::u16string foldedNeedle_;
+    TitleNeedle needle_;
     bool byId_ = false;
     std::int64_t low_ = 0;
     std::vector<std::uintptr_t> entries_;
@@ -513,6 +550,119 @@ UIWarehouseInventoryPtr filteredCount(const UIWarehouseInventoryPtr& count, cons
         if (matches(figures.productId, figures.product))
             out->stockItems.push_back(figures);
     return out;
+}
+
+namespace {
+
+const QString& groupTitle(const InventoryGroups& groups, std::size_t i)
+{
+    static const QString none;
+    const auto& product = i < groups.inventoried.size() ? groups.inventoried[i].product : groups.notInventoried[i - groups.inventoried.size()].product;
+    return product ? product->title : none;
+}
+
+bool groupHasProduct(const InventoryGroups& groups, std::size_t i)
+{
+    return i < groups.inventoried.size() ? static_cast<bool>(groups.inventoried[i].product)
+                                         : static_cast<bool>(groups.notInventoried[i - groups.inventoried.size()].product);
+}
+
+char16_t foldedAscii(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
+
+} // namespace
+
+SearchableGroups::SearchableGroups(SharedInventoryGroups all) : all_(std::move(all))
+{
+    if (!all_)
+        return;
+    const std::size_t n = all_->inventoried.size() + all_->notInventoried.size();
+    starts_.reserve(n + 1);
+    plain_.assign(n, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        starts_.push_back(static_cast<std::uint32_t>(folded_.size()));
+        const auto title = titleView(groupTitle(*all_, i));
+        char16_t any = 0;
+        for (const char16_t c : title) {
+            any |= c;
+            folded_.push_back(foldedAscii(c));
+        }
+        plain_[i] = any >= 0x80;
+    }
+    starts_.push_back(static_cast<std::uint32_t>(folded_.size()));
+}
+
+bool SearchableGroups::found(std::size_t group, const QString& needle, std::u16string_view folded, bool asciiNeedle) const
+{
+    if (!groupHasProduct(*all_, group))
+        return false;
+    if (!asciiNeedle || plain_[group])
+        return groupTitle(*all_, group).contains(needle, Qt::CaseInsensitive);
+    const std::u16string_view title(folded_.data() + starts_[group], starts_[group + 1] - starts_[group]);
+    return title.find(folded) != std::u16string_view::npos;
+}
+
+SearchableGroups::Found SearchableGroups::search(const std::optional<QString>& text, const Found* narrowing) const
+{
+    Found out;
+    if (!all_ || !text)
+        return out;
+    const std::size_t counted = all_->inventoried.size();
+    const std::size_t n = counted + all_->notInventoried.size();
+    if (text->trimmed().isEmpty()) {
+        out.groups = all_;
+        out.inventoried.resize(counted);
+        for (std::size_t i = 0; i < counted; ++i)
+            out.inventoried[i] = static_cast<std::uint32_t>(i);
+        out.notInventoried.resize(n - counted);
+        for (std::size_t i = 0; i < n - counted; ++i)
+            out.notInventoried[i] = static_cast<std::uint32_t>(i);
+        return out;
+    }
+    std::u16string needle;
+    char16_t any = 0;
+    for (const char16_t c : titleView(*text)) {
+        any |= c;
+        needle.push_back(foldedAscii(c));
+    }
+    const bool asciiNeedle = any < 0x80;
+    const auto keep = [&](std::size_t group) { return found(group, *text, needle, asciiNeedle); };
+    if (narrowing && narrowing->groups) {
+        for (const std::uint32_t i : narrowing->inventoried)
+            if (keep(i))
+                out.inventoried.push_back(i);
+        for (const std::uint32_t i : narrowing->notInventoried)
+            if (keep(counted + i))
+                out.notInventoried.push_back(i);
+    } else {
+        for (std::size_t i = 0; i < counted; ++i)
+            if (keep(i))
+                out.inventoried.push_back(static_cast<std::uint32_t>(i));
+        for (std::size_t i = counted; i < n; ++i)
+            if (keep(i))
+                out.notInventoried.push_back(static_cast<std::uint32_t>(i - counted));
+    }
+    // The search found every group: the same groups.
+    if (out.inventoried.size() == counted && out.notInventoried.size() == n - counted) {
+        out.groups = all_;
+        return out;
+    }
+    auto groups = std::make_shared<InventoryGroups>();
+    groups->inventoried.reserve(out.inventoried.size());
+    for (const std::uint32_t i : out.inventoried)
+        groups->inventoried.push_back(all_->inventoried[i]);
+    groups->notInventoried.reserve(out.notInventoried.size());
+    for (const std::uint32_t i : out.notInventoried)
+        groups->notInventoried.push_back(all_->notInventoried[i]);
+    out.groups = std::move(groups);
+    return out;
+}
+
+bool searchNarrows(const QString& previous, const QString& text)
+{
+    return !previous.trimmed().isEmpty() && text.startsWith(previous);
 }
 
 void dropZeroingLines(UIWarehouseInventory& count)

@@ -6,7 +6,10 @@
 
 #include <map>
 #include <memory>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <QString>
@@ -72,6 +75,42 @@ InventoryGroups processInventoryData(const UIWarehouseInventory* count, const st
 // otherwise a copy holding the lines and stock figures whose product title contains the
 // text (the text as typed, case ignored).
 UIWarehouseInventoryPtr filteredCount(const UIWarehouseInventoryPtr& count, const std::optional<QString>& text);
+
+// Whether the groups found for `previous` hold every group `text` finds (a letter was added
+// to a search that was not blank), so that the search may narrow them instead of all groups.
+bool searchNarrows(const QString& previous, const QString& text);
+
+// The groups of a whole count made ready for its search: every product title folded once
+// into one list that a keystroke reads from start to end. A search gives, for an absent text
+// none, for a blank text the groups themselves, otherwise the groups whose product title
+// contains the text (as typed, case ignored) in their order: the groups of the count that
+// filteredCount keeps, without grouping it again. Given the last result and a text that
+// narrows it (searchNarrows), it reads only the titles that result holds.
+class SearchableGroups {
+public:
+    struct Found {
+        SharedInventoryGroups groups;
+        // The places of the found groups in the whole lists.
+        std::vector<std::uint32_t> inventoried;
+        std::vector<std::uint32_t> notInventoried;
+    };
+
+    explicit SearchableGroups(SharedInventoryGroups all);
+
+    const SharedInventoryGroups& all() const { return all_; }
+    // `narrowing`: the last result, when the text narrows its search.
+    Found search(const std::optional<QString>& text, const Found* narrowing = nullptr) const;
+
+private:
+    bool found(std::size_t group, const QString& needle, std::u16string_view folded, bool asciiNeedle) const;
+
+    SharedInventoryGroups all_;
+    // Group i's folded title is folded_[starts_[i], starts_[i + 1]), the counted groups first;
+    // a title with other than ASCII letters is searched through QString (plain_).
+    std::u16string folded_;
+    std::vector<std::uint32_t> starts_;
+    std::vector<bool> plain_;
+};
 
 // The running count without its zeroing lines (the count page shows them as marks).
 void dropZeroingLines(UIWarehouseInventory& count);

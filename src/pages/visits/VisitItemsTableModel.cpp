@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -20,6 +21,21 @@ constexpr Argb kItemsGrey = 0xFF808080;
 constexpr Argb kItemsAmber = 0xFFFFECB3;
 constexpr Argb kItemsWhite = 0xFFFFFFFF;
 const QString kItemsArrow = QStringLiteral("\u2192");
+
+// The text of a whole number; those a table shows most (counts of a slot) are made once and
+// shared, so that a table of thousands of lines does not make each anew.
+QString numberText(int n)
+{
+    constexpr int kShared = 1024;
+    static const std::vector<QString> shared = [] {
+        std::vector<QString> texts;
+        texts.reserve(kShared);
+        for (int i = 0; i < kShared; ++i)
+            texts.push_back(QString::number(i));
+        return texts;
+    }();
+    return n >= 0 && n < kShared ? shared[static_cast<std::size_t>(n)] : QString::number(n);
+}
 
 QString itemsTitle(const UIVisitItem& item)
 {
@@ -72,28 +88,23 @@ ZizidDataCell itemsCell(VisitItemsColumn column, const UIVisitItem& item, VisitI
 {
     switch (column) {
     case VisitItemsColumn::code: return ZizidDataCell::plain(item.position, ZizidCellStyle{13.0, false, kItemsGrey});
-    case VisitItemsColumn::product: {
-        QVariantMap value;
-        value.insert(QStringLiteral("title"), itemsTitle(item));
-        value.insert(QStringLiteral("thumbnail"), visitItemThumbnailUrl(item));
-        return ZizidDataCell::custom(itemsTitle(item), value);
-    }
+    case VisitItemsColumn::product: return visitItemProductCellData(itemsTitle(item), visitItemThumbnailUrl(item));
     case VisitItemsColumn::start: {
-        QVariantList spans{visitItemSpan(QString::number(item.prev), kItemsBlack), visitItemSpan(kItemsArrow, kItemsBlack),
-                           visitItemSpan(QString::number(visitItemStartBalance(item)), item.stockout ? kItemsRed : kItemsBlack)};
+        VisitItemSpans spans{{numberText(item.prev), kItemsBlack}, {kItemsArrow, kItemsBlack},
+                             {numberText(visitItemStartBalance(item)), item.stockout ? kItemsRed : kItemsBlack}};
         if (visitItemCounted(item))
-            spans << visitItemSpan(QStringLiteral("(M)"), kItemsBlack);
-        return visitItemSpansCell(visitItemStartText(item), spans);
+            spans.push_back({QStringLiteral("(M)"), kItemsBlack});
+        return visitItemSpansCell(visitItemStartText(item), std::move(spans));
     }
     case VisitItemsColumn::add:
     case VisitItemsColumn::quantity: return ZizidDataCell::plain(visitItemAddText(item));
     case VisitItemsColumn::sold:
-        return ZizidDataCell::plain(layout == VisitItemsLayout::delivery ? currencyText(item.productSales) : QString::number(item.qtySold));
+        return ZizidDataCell::plain(layout == VisitItemsLayout::delivery ? currencyText(item.productSales) : numberText(item.qtySold));
     case VisitItemsColumn::sales: return ZizidDataCell::plain(currencyText(item.productSales));
     case VisitItemsColumn::spoiledRemoved:
-        return ZizidDataCell::plain(QString::number(item.spoiled) + QLatin1Char('/') + QString::number(item.removed));
-    case VisitItemsColumn::variance: return ZizidDataCell::plain(QString::number(item.variance));
-    case VisitItemsColumn::end: return ZizidDataCell::plain(QString::number(item.end));
+        return ZizidDataCell::plain(numberText(item.spoiled) + QLatin1Char('/') + numberText(item.removed));
+    case VisitItemsColumn::variance: return ZizidDataCell::plain(numberText(item.variance));
+    case VisitItemsColumn::end: return ZizidDataCell::plain(numberText(item.end));
     case VisitItemsColumn::price: {
         const QString price = currencyTextFromCents(item.price);
         if (!item.dexPriceMismatch)
@@ -101,10 +112,10 @@ ZizidDataCell itemsCell(VisitItemsColumn column, const UIVisitItem& item, VisitI
         const QString dex = currencyTextFromCents(item.dexPrice);
         // The export writes what the cell shows.
         return visitItemSpansCell(price + QLatin1Char(' ') + kItemsArrow + QLatin1Char(' ') + dex,
-                              QVariantList{visitItemSpan(price, kItemsBlack), visitItemSpan(kItemsArrow, kItemsBlack), visitItemSpan(dex, kItemsRed)});
+                                  VisitItemSpans{{price, kItemsBlack}, {kItemsArrow, kItemsBlack}, {dex, kItemsRed}});
     }
-    case VisitItemsColumn::par: return ZizidDataCell::plain(QString::number(item.par));
-    case VisitItemsColumn::bringBack: return ZizidDataCell::plain(QString::number(item.bringbacks));
+    case VisitItemsColumn::par: return ZizidDataCell::plain(numberText(item.par));
+    case VisitItemsColumn::bringBack: return ZizidDataCell::plain(numberText(item.bringbacks));
     case VisitItemsColumn::unitOfMeasure: return ZizidDataCell::plain(itemsUnitOfMeasure(item));
     case VisitItemsColumn::deliveryPrice: return ZizidDataCell::plain(currencyTextFromCents(item.price));
     case VisitItemsColumn::edited:
@@ -196,20 +207,19 @@ ItemsSortKey itemsKey(VisitItemsColumn column, VisitItemsVariant variant, const 
     return key;
 }
 
-void sortItemsBy(std::vector<UIVisitItem>& items, VisitItemsColumn column, VisitItemsVariant variant, bool ascending)
+// Sorts the order (indexes into items) by the column's key, stably.
+void sortOrderBy(const std::vector<UIVisitItem>& items, std::vector<int>& order, VisitItemsColumn column, VisitItemsVariant variant,
+                 bool ascending)
 {
     const ItemsKeyKind kind = itemsKeyKind(column, variant);
-    if (kind == ItemsKeyKind::none || items.size() < 2)
+    if (kind == ItemsKeyKind::none || order.size() < 2)
         return;
-    std::vector<ItemsSortKey> keys;
-    keys.reserve(items.size());
-    for (const auto& item : items)
-        keys.push_back(itemsKey(column, variant, item));
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    auto compare = [&](std::size_t a, std::size_t b) -> int {
-        const auto& ka = keys[a];
-        const auto& kb = keys[b];
+    std::vector<ItemsSortKey> keys(items.size());
+    for (const int i : order)
+        keys[static_cast<std::size_t>(i)] = itemsKey(column, variant, items[static_cast<std::size_t>(i)]);
+    auto compare = [&](int a, int b) -> int {
+        const auto& ka = keys[static_cast<std::size_t>(a)];
+        const auto& kb = keys[static_cast<std::size_t>(b)];
         if (kind == ItemsKeyKind::number)
             return ka.number < kb.number ? -1 : (kb.number < ka.number ? 1 : 0);
         // A line without a product compares equal to every other line by product; it keeps
@@ -218,22 +228,91 @@ void sortItemsBy(std::vector<UIVisitItem>& items, VisitItemsColumn column, Visit
             return 0;
         return kind == ItemsKeyKind::naturalText ? naturalCompare(ka.text, kb.text) : ka.text.compare(kb.text);
     };
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const int c = compare(a, b);
         return ascending ? c < 0 : c > 0;
     });
+}
+
+void sortItemsBy(std::vector<UIVisitItem>& items, VisitItemsColumn column, VisitItemsVariant variant, bool ascending)
+{
+    if (itemsKeyKind(column, variant) == ItemsKeyKind::none || items.size() < 2)
+        return;
+    std::vector<int> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    sortOrderBy(items, order, column, variant, ascending);
     std::vector<UIVisitItem> sorted;
     sorted.reserve(items.size());
-    for (std::size_t i : order)
-        sorted.push_back(std::move(items[i]));
+    for (const int i : order)
+        sorted.push_back(std::move(items[static_cast<std::size_t>(i)]));
     items = std::move(sorted);
 }
+
+// The rows of a build in an order of their items: the item rows the order names that the
+// build holds (the zero-max filter may have left some out), then the totals row.
+class OrderedItemsSource : public ZizidDataTableSource {
+public:
+    OrderedItemsSource(ZizidDataTableSource::Rows rows, std::vector<int> shown)
+        : ZizidDataTableSource(static_cast<int>(shown.size())), rows_(std::move(rows)), shown_(std::move(shown))
+    {
+    }
+
+    const ZizidDataRow* getRow(int index) const override
+    {
+        if (index < 0 || index >= static_cast<int>(shown_.size()))
+            return nullptr;
+        return &(*rows_)[static_cast<std::size_t>(shown_[static_cast<std::size_t>(index)])];
+    }
+
+    const ZizidDataTableSource::Rows& rows() const { return rows_; }
+
+private:
+    ZizidDataTableSource::Rows rows_;
+    std::vector<int> shown_;
+};
 
 } // namespace
 
 void VisitItemsTableModel::sortInitially(std::vector<UIVisitItem>& items) const
 {
     sortItemsBy(items, micromarket_ ? VisitItemsColumn::product : VisitItemsColumn::code, variant_, true);
+}
+
+void VisitItemsTableModel::sortOrder(const std::vector<UIVisitItem>& items, std::vector<int>& order, int columnIndex, bool ascending)
+{
+    if (!columnSorts(columnIndex))
+        return;
+    sortAscending_ = ascending;
+    sortColumnIndex_ = columnIndex;
+    sortOrderBy(items, order, columns_[static_cast<std::size_t>(columnIndex)], variant_, ascending);
+}
+
+ZizidTableData VisitItemsTableModel::reordered(const ZizidTableData& built, const std::vector<int>& order)
+{
+    const auto* source = dynamic_cast<const OrderedItemsSource*>(built.source.get());
+    if (!source)
+        return built;
+    const auto& rows = *source->rows();
+    // The place of each item's row in the build (-1: filtered out), from the rows' keys.
+    std::vector<int> rowOfItem(order.size(), -1);
+    std::optional<int> totals;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].key.metaType() != QMetaType::fromType<int>()) {
+            totals = static_cast<int>(r);
+            continue;
+        }
+        const int item = rows[r].key.toInt();
+        if (item >= 0 && item < static_cast<int>(rowOfItem.size()))
+            rowOfItem[static_cast<std::size_t>(item)] = static_cast<int>(r);
+    }
+    std::vector<int> shown;
+    shown.reserve(rows.size());
+    for (const int item : order)
+        if (item >= 0 && item < static_cast<int>(rowOfItem.size()) && rowOfItem[static_cast<std::size_t>(item)] >= 0)
+            shown.push_back(rowOfItem[static_cast<std::size_t>(item)]);
+    if (totals)
+        shown.push_back(*totals);
+    return ZizidTableData{built.columns, std::make_shared<OrderedItemsSource>(source->rows(), std::move(shown))};
 }
 
 void VisitItemsTableModel::sort(std::vector<UIVisitItem>& items, int columnIndex, bool ascending)
@@ -263,6 +342,8 @@ ZizidTableData VisitItemsTableModel::build(const std::vector<UIVisitItem>& items
     rows->reserve(items.size() + 1);
     const bool filter = micromarket_ && hideItemsWithZeroMax;
     const bool delivery = layout_ == VisitItemsLayout::delivery;
+    // One tap action shared by the rows, each holding its line's index beside it.
+    const auto tap = onRowTap ? std::make_shared<const std::function<void(int)>>(std::move(onRowTap)) : nullptr;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
         if (filter && !keepsWithZeroMaxHidden(item))
@@ -273,9 +354,9 @@ ZizidTableData VisitItemsTableModel::build(const std::vector<UIVisitItem>& items
         row.cells.reserve(columns_.size());
         for (auto c : columns_)
             row.cells.push_back(itemsCell(c, item, layout_));
-        if (!delivery && onRowTap) {
+        if (!delivery && tap) {
             const int index = static_cast<int>(i);
-            row.onSelectChanged = [onRowTap, index](bool) { onRowTap(index); };
+            row.onSelectChanged = [tap, index](bool) { (*tap)(index); };
         }
         rows->push_back(std::move(row));
     }
@@ -314,7 +395,9 @@ ZizidTableData VisitItemsTableModel::build(const std::vector<UIVisitItem>& items
         }
         rows->push_back(std::move(row));
     }
-    return ZizidTableData{std::move(columns), std::make_shared<ZizidDataTableSource>(rows)};
+    std::vector<int> shown(rows->size());
+    std::iota(shown.begin(), shown.end(), 0);
+    return ZizidTableData{std::move(columns), std::make_shared<OrderedItemsSource>(std::move(rows), std::move(shown))};
 }
 
 } // namespace olp

@@ -32,6 +32,9 @@ public:
     void sortInitially(std::vector<UIVisitItem>& items) const;
     // A sort request from the heading of the column at that position of the layout.
     void sort(std::vector<UIVisitItem>& items, int columnIndex, bool ascending);
+    // The same request over the order the items are shown in (indexes into items, which stay
+    // as they are): equal keys keep their places in that order.
+    void sortOrder(const std::vector<UIVisitItem>& items, std::vector<int>& order, int columnIndex, bool ascending);
     bool columnSorts(int columnIndex) const;
 
     // The rows of the items (those the zero-max filter keeps, when it applies), then the
@@ -40,6 +43,9 @@ public:
     ZizidTableData build(const std::vector<UIVisitItem>& items, bool hideItemsWithZeroMax,
                          std::function<void(int itemIndex)> onRowTap = {},
                          std::function<void(int column, bool ascending)> onSort = {}) const;
+    // The rows of a build shown in another order of its items (indexes into the items it was
+    // built of, each once), the totals row last: the rows themselves, not made again.
+    static ZizidTableData reordered(const ZizidTableData& built, const std::vector<int>& order);
     // Pages of at most 100 rows.
     static int rowsPerPage(int rowCount) { return rowCount < 100 ? rowCount : 100; }
 

@@ -11,19 +11,19 @@ const QString kVisitItemsArrow = QStringLiteral("\u2192");
 
 } // namespace
 
-QVariantMap visitItemSpan(const QString& text, Argb color)
+ZizidDataCell visitItemSpansCell(const QString& plainText, VisitItemSpans spans)
 {
-    QVariantMap span;
-    span.insert(QStringLiteral("text"), text);
-    span.insert(QStringLiteral("color"), static_cast<uint>(color));
-    return span;
+    return ZizidDataCell::custom(plainText, QVariant::fromValue(std::move(spans)));
 }
 
-ZizidDataCell visitItemSpansCell(const QString& plainText, const QVariantList& spans)
+VisitItemSpans visitItemSpansOf(const ZizidDataCell& cell)
 {
-    QVariantMap value;
-    value.insert(QString::fromLatin1(kVisitItemSpansKey), spans);
-    return ZizidDataCell::custom(plainText, value);
+    return cell.value.metaType() == QMetaType::fromType<VisitItemSpans>() ? cell.value.value<VisitItemSpans>() : VisitItemSpans{};
+}
+
+ZizidDataCell visitItemProductCellData(const QString& title, const QString& thumbnailUrl)
+{
+    return ZizidDataCell::custom(title, thumbnailUrl);
 }
 
 VisitItemsLayout visitItemsLayoutOf(const UIVisit* visit)

@@ -27,11 +27,22 @@ enum class VisitItemsColumn {
 };
 std::vector<VisitItemsColumn> visitItemsColumns(VisitItemsLayout layout);
 
-// A multicolour cell's spans: each a QVariantMap with "text" (QString) and "color" (Argb as
-// uint); the cell's factory draws them in font size 15, one blank after each.
-constexpr const char* kVisitItemSpansKey = "spans";
-QVariantMap visitItemSpan(const QString& text, Argb color);
-ZizidDataCell visitItemSpansCell(const QString& plainText, const QVariantList& spans);
+// A multicolour cell's spans, held as the cell's value (VisitItemSpans); the cell's factory
+// draws them in font size 15, one blank after each. One value per cell, not a map per span:
+// a table of two thousand lines makes its cells within a frame.
+struct VisitItemSpan {
+    QString text;
+    Argb color = 0;
+
+    bool operator==(const VisitItemSpan&) const = default;
+};
+using VisitItemSpans = std::vector<VisitItemSpan>;
+ZizidDataCell visitItemSpansCell(const QString& plainText, VisitItemSpans spans);
+// The spans of a cell made by visitItemSpansCell; none for any other cell.
+VisitItemSpans visitItemSpansOf(const ZizidDataCell& cell);
+// A product cell: the title as its text, the thumbnail address of the line's image as its
+// value (the cell's factory shows both).
+ZizidDataCell visitItemProductCellData(const QString& title, const QString& thumbnailUrl);
 
 // Texts shared with the warehouse table.
 // Start balance: the counted current when it is 0 or more, else the computed one.
@@ -50,3 +61,5 @@ QString visitItemThumbnailUrl(const UIVisitItem& item);
 std::vector<UIVisitItem> visitItemsMatching(const std::vector<UIVisitItem>& items, const QString& text);
 
 } // namespace olp
+
+Q_DECLARE_METATYPE(olp::VisitItemSpans)

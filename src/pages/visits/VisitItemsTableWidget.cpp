@@ -1,28 +1,38 @@
 #include "pages/visits/VisitItemsTableWidget.h"
 
+#include <numeric>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "pages/visits/VisitItemCellsDelegate.h"
 #include "ui/PaginatedZizidDataTable.h"
+#include "ui/ZizidDataTable.h"
 #include "ui/widgets/NetworkImage.h"
 
 namespace olp {
+
+QString visitItemSpansHtml(const ZizidDataCell& cell)
+{
+    QString html;
+    const auto spans = visitItemSpansOf(cell);
+    for (const auto& span : spans)
+        html += QStringLiteral("<span style=\"color:%1\">%2</span> ").arg(QColor::fromRgba(span.color).name(), span.text.toHtmlEscaped());
+    return spans.empty() ? cell.text.toHtmlEscaped() : html;
+}
+
+void showVisitItemSpans(QLabel* label, const ZizidDataCell& cell)
+{
+    label->setText(visitItemSpansHtml(cell));
+}
 
 QWidget* visitItemSpansCell(const ZizidDataCell& cell, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::RichText);
-    QString html;
-    const auto spans = cell.value.toMap().value(QString::fromLatin1(kVisitItemSpansKey)).toList();
-    for (const auto& s : spans) {
-        const auto span = s.toMap();
-        const QColor color = QColor::fromRgba(span.value(QStringLiteral("color")).toUInt());
-        html += QStringLiteral("<span style=\"color:%1\">%2</span> ")
-                    .arg(color.name(), span.value(QStringLiteral("text")).toString().toHtmlEscaped());
-    }
-    label->setText(spans.isEmpty() ? cell.text.toHtmlEscaped() : html);
+    showVisitItemSpans(label, cell);
     QFont font = label->font();
     font.setPixelSize(15);
     label->setFont(font);
@@ -35,9 +45,10 @@ QWidget* visitItemProductCell(const ZizidDataCell& cell, QWidget* parent)
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     auto* image = new QLabel(box);
+    image->setObjectName(QStringLiteral("visitItemProductImage"));
     image->setFixedSize(30, 30);
     image->setScaledContents(true);
-    networkimage::showOn(image, cell.value.toMap().value(QStringLiteral("thumbnail")).toString());
+    networkimage::showOn(image, cell.value.toString());
     row->addWidget(image);
     auto* title = new QLabel(cell.text, box);
     title->setObjectName(QStringLiteral("visitItemProductTitle"));
@@ -61,12 +72,21 @@ VisitItemsTableWidget::VisitItemsTableWidget(const UIVisit& visit, std::vector<U
     options.dataRowHeight = 36;
     options.sortColumnIndex = 0;
     table_ = new PaginatedZizidDataTable(ZizidTableData{}, options, this);
+    // The product and multicolour cells are painted, not made as widgets per cell.
+    ZizidDataTable* view = table_->table();
+    VisitItemCellsDelegate* products = nullptr;
+    VisitItemCellsDelegate* spans = nullptr;
     for (int c = 0; c < static_cast<int>(model_.columns().size()); ++c) {
         const auto column = model_.columns()[static_cast<std::size_t>(c)];
-        if (column == VisitItemsColumn::product)
-            table_->setCellFactory(c, [](const ZizidDataCell& cell, const ZizidDataRow&, QWidget* p) { return visitItemProductCell(cell, p); });
-        else if (column == VisitItemsColumn::start || column == VisitItemsColumn::price)
-            table_->setCellFactory(c, [](const ZizidDataCell& cell, const ZizidDataRow&, QWidget* p) { return visitItemSpansCell(cell, p); });
+        if (column == VisitItemsColumn::product) {
+            if (!products)
+                products = new VisitItemCellsDelegate(view, VisitItemCellsDelegate::Kind::product);
+            view->setItemDelegateForColumn(c, products);
+        } else if (column == VisitItemsColumn::start || column == VisitItemsColumn::price) {
+            if (!spans)
+                spans = new VisitItemCellsDelegate(view, VisitItemCellsDelegate::Kind::spans);
+            view->setItemDelegateForColumn(c, spans);
+        }
     }
     layout->addWidget(table_);
     rebuild();
@@ -81,14 +101,17 @@ void VisitItemsTableWidget::setItems(std::vector<UIVisitItem> items, bool hideIt
 
 void VisitItemsTableWidget::sortBy(int column, bool ascending)
 {
-    model_.sort(items_, column, ascending);
-    rebuild();
+    model_.sortOrder(items_, order_, column, ascending);
+    showOrder();
 }
 
 void VisitItemsTableWidget::rebuild()
 {
+    // New lines are shown in the order they come in.
+    order_.resize(items_.size());
+    std::iota(order_.begin(), order_.end(), 0);
     QPointer<VisitItemsTableWidget> self(this);
-    data_ = model_.build(
+    built_ = model_.build(
         items_, hideZeroMax_,
         [self](int index) {
             if (self && self->onRowTap_ && index >= 0 && index < static_cast<int>(self->items_.size()))
@@ -98,6 +121,12 @@ void VisitItemsTableWidget::rebuild()
             if (self)
                 self->sortBy(column, ascending);
         });
+    showOrder();
+}
+
+void VisitItemsTableWidget::showOrder()
+{
+    data_ = VisitItemsTableModel::reordered(built_, order_);
     table_->setData(data_);
     table_->setSort(model_.sortColumnIndex(), model_.sortAscending());
     table_->setRowsPerPage(std::max(1, VisitItemsTableModel::rowsPerPage(data_.rowCount())));

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 #include "pages/visits/VisitItemsTableModel.h"
 
 namespace olp {
@@ -25,14 +27,20 @@ public:
     // What "Save to XLS" exports.
     const ZizidTableData& tableData() const { return data_; }
     PaginatedZizidDataTable* table() const { return table_; }
+    // The lines in their first order (a sort only changes the order they are shown in).
     const std::vector<UIVisitItem>& items() const { return items_; }
 
 private:
     void rebuild();
     void sortBy(int column, bool ascending);
+    void showOrder();
 
     VisitItemsTableModel model_;
     std::vector<UIVisitItem> items_;
+    // The order the lines are shown in (indexes into items_) and their rows, made once per
+    // set of lines: a sort hands the table the same rows in the new order.
+    std::vector<int> order_;
+    ZizidTableData built_;
     bool hideZeroMax_ = false;
     std::function<void(const UIVisitItem&)> onRowTap_;
     ZizidTableData data_;
@@ -41,6 +49,10 @@ private:
 
 // Draws a cell of coloured spans (the Start and mismatched Price cells).
 QWidget* visitItemSpansCell(const ZizidDataCell& cell, QWidget* parent);
+// What the label of a spans cell shows: the spans as rich text, else the cell's text.
+QString visitItemSpansHtml(const ZizidDataCell& cell);
+// Shows the cell's spans on a label made by visitItemSpansCell.
+void showVisitItemSpans(QLabel* label, const ZizidDataCell& cell);
 // Draws a product cell: the thumbnail of the cell's "thumbnail" address, then its text.
 QWidget* visitItemProductCell(const ZizidDataCell& cell, QWidget* parent);
 

@@ -105,21 +105,17 @@ ZizidTableData WarehouseItemsTableModel::build(const std::vector<UIVisitItem>& i
         ZizidDataRow row;
         row.color = item.hasExceptions() ? 0xFFFFECB3 : 0xFFFFFFFF;
         row.cells.push_back(ZizidDataCell::plain(warehouseCode(item), ZizidCellStyle{13.0, false, kWarehouseGrey}));
-        QVariantMap product;
-        product.insert(QStringLiteral("title"), warehouseTitle(item));
-        product.insert(QStringLiteral("thumbnail"), visitItemThumbnailUrl(item));
-        row.cells.push_back(ZizidDataCell::custom(warehouseTitle(item), product));
-        QVariantList start{visitItemSpan(QString::number(item.prev), kWarehouseBlack), visitItemSpan(QStringLiteral("\u2192"), kWarehouseBlack),
-                           visitItemSpan(QString::number(visitItemStartBalance(item)), item.stockout ? kWarehouseRed : kWarehouseBlack)};
+        row.cells.push_back(visitItemProductCellData(warehouseTitle(item), visitItemThumbnailUrl(item)));
+        VisitItemSpans start{{QString::number(item.prev), kWarehouseBlack}, {QStringLiteral("\u2192"), kWarehouseBlack},
+                             {QString::number(visitItemStartBalance(item)), item.stockout ? kWarehouseRed : kWarehouseBlack}};
         if (visitItemCounted(item))
-            start << visitItemSpan(QStringLiteral("(M)"), kWarehouseBlack);
-        row.cells.push_back(visitItemSpansCell(visitItemStartText(item), start));
+            start.push_back({QStringLiteral("(M)"), kWarehouseBlack});
+        row.cells.push_back(visitItemSpansCell(visitItemStartText(item), std::move(start)));
         if (item.dexPriceMismatch) {
             const QString price = currencyTextFromCents(item.price);
             const QString dex = currencyTextFromCents(item.dexPrice);
             row.cells.push_back(visitItemSpansCell(price + QStringLiteral(" \u2192 ") + dex,
-                                                   QVariantList{visitItemSpan(price, kWarehouseBlack), visitItemSpan(QStringLiteral("\u2192"), kWarehouseBlack),
-                                                                visitItemSpan(dex, kWarehouseRed)}));
+                                                   VisitItemSpans{{price, kWarehouseBlack}, {QStringLiteral("\u2192"), kWarehouseBlack}, {dex, kWarehouseRed}}));
         } else {
             row.cells.push_back(ZizidDataCell::plain(currencyTextFromCents(warehouseCataloguePrice(item))));
         }

@@ -539,4 +539,39 @@ TEST(WarehouseInventoryRules, GroupingSearchAndSortsGiveWhatThePlainRulesGive)
     }
 }
 
+// The bloc groups the running count once and searches its groups on each keystroke, narrowing
+// the last result when a letter is added: that must show what grouping the searched count shows.
+TEST(WarehouseInventoryRules, SearchingTheGroupsGivesTheGroupsOfTheSearchedCount)
+{
+    const QString typed[] = {QStringLiteral("m"), QStringLiteral("mi"), QStringLiteral("MIX"), QStringLiteral("MIX "), QStringLiteral("1"),
+                             QStringLiteral("12"), QStringLiteral("äP"), QStringLiteral("zz"), QStringLiteral("zzz")};
+    for (const unsigned seed : {1u, 2u, 3u, 6u}) {
+        const auto g = generatedCount(seed, seed == 6 ? 1 : 200, seed == 3 ? 100003 : 1, -1);
+        const auto all = std::make_shared<const InventoryGroups>(processInventoryData(g.count.get(), &g.byId, true));
+        const SearchableGroups searchable(all);
+        EXPECT_EQ(searchable.search(QStringLiteral(" ")).groups, all);
+        EXPECT_EQ(searchable.search(std::nullopt).groups, nullptr);
+        QString last;
+        SearchableGroups::Found lastPrepared;
+        for (const auto& text : typed) {
+            const std::string where = "seed " + std::to_string(seed) + " " + text.toStdString();
+            const auto want = processInventoryData(filteredCount(g.count, text).get(), &g.byId, true);
+            const auto prepared = searchable.search(text);
+            expectSameGroups(prepared.groups->inventoried, want.inventoried, where);
+            expectSameGroups(prepared.groups->notInventoried, want.notInventoried, where);
+            if (lastPrepared.groups && searchNarrows(last, text)) {
+                const auto narrowed = searchable.search(text, &lastPrepared);
+                expectSameGroups(narrowed.groups->inventoried, want.inventoried, where + " narrowed");
+                expectSameGroups(narrowed.groups->notInventoried, want.notInventoried, where + " narrowed");
+            }
+            last = text;
+            lastPrepared = prepared;
+        }
+    }
+    EXPECT_TRUE(searchNarrows(QStringLiteral("mi"), QStringLiteral("mix")));
+    EXPECT_FALSE(searchNarrows(QStringLiteral("mix"), QStringLiteral("mi"))) << "a letter taken away widens the search";
+    EXPECT_FALSE(searchNarrows(QStringLiteral(" "), QStringLiteral(" a"))) << "a blank search found everything unsearched";
+    EXPECT_FALSE(searchNarrows(QStringLiteral("ab"), QStringLiteral("xab")));
+}
+
 } // namespace OLP_TEST_FILE

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "pages/visits/VisitItemsTableModel.h"
 
 namespace OLP_TEST_FILE {
@@ -254,6 +256,66 @@ TEST(VisitItemsTableModel, ARowTapNamesItsItem)
     data.getRows()[1].onSelectChanged(true);
     EXPECT_EQ(tapped, 1);
     EXPECT_EQ(visitItemThumbnailUrl(UIVisitItem{}), QString());
+}
+
+// A sort hands the table the rows built once, in the new order: each row must show what a
+// build of the sorted lines shows (cells, spans, colours), the totals row last, and a tap
+// on it must name the line it shows.
+TEST(VisitItemsTableModel, ASortReordersTheBuiltRowsAsARebuildOfTheSortedLinesWouldShowThem)
+{
+    for (const auto type : {PosType::vending, PosType::micromarket}) {
+        const UIVisit visit = visitOf(type);
+        std::vector<UIVisitItem> lines;
+        const QString titles[] = {QStringLiteral("Cola 10"), QStringLiteral("apple"), QStringLiteral("Cola 9"), QString(), QStringLiteral("Water")};
+        for (int i = 0; i < 15; ++i) {
+            auto item = line(QStringLiteral("A") + QString::number(15 - i), titles[i % 5], i % 4);
+            item.qtySold = i % 3;
+            item.productSales = (i * 7 % 5) * 1.25;
+            item.price = 100 + (i % 2) * 25;
+            item.dexPriceMismatch = i % 4 == 0;
+            item.stockout = i % 5 == 0;
+            item.edited = i % 6 == 0;
+            item.capacity = i % 7 == 0 ? 0 : 12;
+            item.add = i % 7 == 0 ? 0 : 4;
+            item.end = i % 7 == 0 ? 0 : 9;
+            lines.push_back(item);
+        }
+        for (const bool hideZeroMax : {false, true}) {
+            VisitItemsTableModel shown(&visit);
+            VisitItemsTableModel rebuilt(&visit);
+            auto items = lines;
+            shown.sortInitially(items);
+            auto sortedItems = items;
+            int tapped = -1;
+            const auto built = shown.build(items, hideZeroMax, [&tapped](int i) { tapped = i; });
+            std::vector<int> order(items.size());
+            std::iota(order.begin(), order.end(), 0);
+            for (const int column : {2, 0, 5, 9, 1, 12, 3, 6, 4, 7}) {
+                for (const bool ascending : {true, false}) {
+                    const std::string where = "column " + std::to_string(column) + (ascending ? " up" : " down");
+                    shown.sortOrder(items, order, column, ascending);
+                    rebuilt.sort(sortedItems, column, ascending);
+                    EXPECT_EQ(shown.sortColumnIndex(), rebuilt.sortColumnIndex()) << where;
+                    const auto got = VisitItemsTableModel::reordered(built, order).getRows();
+                    const auto want = rebuilt.build(sortedItems, hideZeroMax).getRows();
+                    ASSERT_EQ(got.size(), want.size()) << where;
+                    for (std::size_t r = 0; r < got.size(); ++r) {
+                        EXPECT_EQ(texts(got[r]), texts(want[r])) << where << " row " << r;
+                        EXPECT_EQ(got[r].color, want[r].color) << where << " row " << r;
+                        for (std::size_t c = 0; c < got[r].cells.size(); ++c) {
+                            EXPECT_EQ(got[r].cells[c].kind, want[r].cells[c].kind) << where;
+                            EXPECT_EQ(visitItemSpansOf(got[r].cells[c]), visitItemSpansOf(want[r].cells[c])) << where;
+                            EXPECT_EQ(got[r].cells[c].getStyle(), want[r].cells[c].getStyle()) << where;
+                        }
+                    }
+                    EXPECT_EQ(got.back().cells[0].text, QStringLiteral("Total")) << where;
+                    got.front().onSelectChanged(true);
+                    ASSERT_GE(tapped, 0);
+                    EXPECT_EQ(items[static_cast<std::size_t>(tapped)].position, texts(want.front()).front()) << where;
+                }
+            }
+        }
+    }
 }
 
 } // namespace OLP_TEST_FILE

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
+#include <QTest>
 
 #include "pages/visits/VisitItemsTableWidget.h"
 #include "support/WidgetSnapshot.h"
@@ -88,10 +91,16 @@ TEST(VisitItemsTableWidget, TheTotalsRowKeepsSalesApartFromSpoiledAndRemoved)
         // the whole label on one line.
         const QFontMetrics headingMetrics(ZizidTheme::font(12, 500));
         EXPECT_LT(heading->sectionSize(sales + 1), headingMetrics.horizontalAdvance(QStringLiteral("Spoiled/ Removed")));
-        // The product cell (thumbnail and title) has room for its title and keeps the gap too.
+        // The product cell (thumbnail and title, painted as its cell widget lays them out) has
+        // room for its title and keeps the gap too.
         const int product = 1;
-        auto* cell = list->table()->table()->indexWidget(list->table()->table()->tableModel()->index(0, product));
-        ASSERT_TRUE(cell);
+        auto* view = list->table()->table();
+        EXPECT_FALSE(view->indexWidget(view->tableModel()->index(0, product))) << "painted, no widget per cell";
+        std::unique_ptr<QWidget> drawn(visitItemProductCell(view->tableModel()->cellAt(0, product), nullptr));
+        drawn->setContentsMargins(0, 0, 8, 0);
+        drawn->resize(heading->sectionSize(product), 36);
+        drawn->layout()->activate();
+        QWidget* cell = drawn.get();
         auto* title = cell->findChild<QLabel*>(QStringLiteral("visitItemProductTitle"));
         ASSERT_TRUE(title);
         const int titleEnd = title->mapTo(cell, QPoint(0, 0)).x() + title->fontMetrics().horizontalAdvance(title->text());
@@ -145,6 +154,47 @@ TEST(VisitItemsTableWidget, TheFooterCountsTheRowsShownWithTheTotalsRow)
             EXPECT_EQ(list.table()->table()->rows()[50].cells[0].text, QStringLiteral("Total"));
         }
     }
+}
+
+// A sort hands the table the same rows in a new order: no widget is made per cell, the rows
+// come in the column's order and a tap names the line the row shows.
+TEST(VisitItemsTableWidget, ASortReordersThePaintedRowsAndATapNamesTheLineShown)
+{
+    const UIVisit visit = itemsVisit(PosType::vending);
+    std::vector<UIVisitItem> items{itemsLine(1, 4.0, 0, 0), itemsLine(2, 1.0, 0, 0), itemsLine(3, 9.0, 0, 0)};
+    items[1].dexPrice = 150;
+    items[1].dexPriceMismatch = true;
+    QString tapped;
+    VisitItemsTableWidget list(visit, items, false, [&tapped](const UIVisitItem& item) { tapped = item.position; });
+    list.resize(1300, 400);
+    list.show();
+    QApplication::processEvents();
+    ZizidDataTable* view = list.table()->table();
+    const auto columns = visitItemsColumns(visitItemsLayoutOf(&visit));
+    const int sales = static_cast<int>(std::find(columns.begin(), columns.end(), VisitItemsColumn::sales) - columns.begin());
+    const auto codes = [view]() {
+        QStringList out;
+        for (const auto& row : view->rows())
+            out << row.cells[0].text;
+        return out;
+    };
+    EXPECT_EQ(codes(), (QStringList{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("Total")}));
+    for (const bool ascending : {false, true}) {
+        list.table()->getColumns()[static_cast<std::size_t>(sales)].onSort(sales, ascending);
+        QApplication::processEvents();
+        const QStringList want = ascending ? QStringList{QStringLiteral("A2"), QStringLiteral("A1"), QStringLiteral("A3"), QStringLiteral("Total")}
+                                           : QStringList{QStringLiteral("A3"), QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("Total")};
+        EXPECT_EQ(codes(), want);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+                EXPECT_FALSE(view->indexWidget(view->tableModel()->index(r, c))) << "row " << r << " column " << c;
+        // The mismatched price keeps its two prices where its line went.
+        const int a2 = static_cast<int>(want.indexOf(QStringLiteral("A2")));
+        EXPECT_EQ(visitItemSpansOf(view->rows()[static_cast<std::size_t>(a2)].cells[9]).size(), 3u);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cellRect(0, sales).center());
+        EXPECT_EQ(tapped, want.front());
+    }
+    test::saveWidgetPng(&list, QStringLiteral("visit_items_sorted_by_sales"));
 }
 
 } // namespace OLP_TEST_FILE
