@@ -36,12 +36,13 @@ AccountListItem::AccountListItem(std::shared_ptr<CustomersBloc> customers, std::
 int AccountListItem::heightFor(const UICustomer& customer, const std::vector<int>& filterPosIds, bool isMobile, int width)
 {
     const int header = isMobile ? 190 : 84;
-    const std::vector<int> counts = accountsrules::compactCardPosCounts(customer, filterPosIds);
-    if (counts.empty())
-        return header + 2 * kRowPadding + 8;
+    // Every row's height is asked for each list a search shows: the counts go into one
+    // list kept for it.
+    thread_local std::vector<int> counts;
+    accountsrules::compactCardPosCountsInto(customer, filterPosIds, counts);
     // The cards flow left to right and wrap, as the row's flow layout places them.
     const int available = std::max(1, width - 2 * kRowPadding - 16);
-    int rows = 1;
+    int rows = counts.empty() ? 0 : 1;
     int x = 0;
     for (int n : counts) {
         const int w = CompactLocationGroupCard::widthFor(n);
@@ -51,6 +52,8 @@ int AccountListItem::heightFor(const UICustomer& customer, const std::vector<int
         }
         x += w + kRowGap;
     }
+    if (rows == 0)
+        return header + 2 * kRowPadding + 8;
     return header + 2 * kRowPadding + 8 + 12 + rows * CompactLocationGroupCard::kHeight + (rows - 1) * kRowGap;
 }
 
@@ -108,7 +111,10 @@ void AccountListItem::bind(const std::shared_ptr<UICustomer>& customer, const st
     // palette would not override.
     auto money = [](QLabel* label, double units) {
         label->setText(currencyText(units));
-        label->setStyleSheet(QStringLiteral("color:%1;").arg(QColor(units >= 0 ? ZizidTheme::kGreen : ZizidTheme::kBrand).name()));
+        // A style sheet set again polishes the label again, even when it is the same.
+        const QString style = QStringLiteral("color:%1;").arg(QColor(units >= 0 ? ZizidTheme::kGreen : ZizidTheme::kBrand).name());
+        if (label->styleSheet() != style)
+            label->setStyleSheet(style);
     };
     money(balance_, shown_.balance);
     money(credit_, shown_.credit);
