@@ -338,7 +338,7 @@ void priceAdjustmentPreviewKeystroke(benchmark::State& state)
     window.push(page);
     window.show();
     QApplication::processEvents();
-    const auto rows = d.priceBloc->updatedProductPricePlacements().value();
+    const auto rows = d.priceBloc->updatedProductPricePlacements().value().list();
     std::vector<QString> titles;
     for (const auto& r : rows)
         if (r.customer)
@@ -385,11 +385,11 @@ void priceAdjustmentNewPrices(benchmark::State& state)
     field->end(false);
     long long seen = 0;
     olp::rx::SubscriptionBag readers;
-    readers += d.priceBloc->updatedProductPricePlacements().listen([&seen](const olp::ProductPricePlacementList& list) {
+    readers += d.priceBloc->updatedProductPricePlacements().listen([&seen](const olp::PricedPlacements& list) {
         for (const auto& p : list)
             seen += p.newPrice();
     });
-    const auto rows = d.priceBloc->updatedProductPricePlacements().value();
+    const auto rows = d.priceBloc->updatedProductPricePlacements().value().list();
     olp::bench::Timings keystrokes;
     std::vector<double> floorMs;
     for (auto _ : state) {

@@ -24,6 +24,18 @@ void LazyScrollView::setItemCount(int count)
     rebind();
 }
 
+void LazyScrollView::growItemCount(int count)
+{
+    if (count < count_) {
+        setItemCount(count);
+        return;
+    }
+    count_ = count;
+    itemsReset();
+    updateScrollRange();
+    placeChildren();
+}
+
 void LazyScrollView::rebind()
 {
     // Every widget in view is bound again, in order, to the index it already shows (its

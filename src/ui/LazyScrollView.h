@@ -42,6 +42,10 @@ public:
     // The number of items; the visible ones are bound again.
     void setItemCount(int count);
     int itemCount() const { return count_; }
+    // As setItemCount for a list that only grew at its end, the items before it as they
+    // were: the widgets in view keep what they show and only the items that come into view
+    // are bound. A smaller count is a new list (setItemCount).
+    void growItemCount(int count);
     // Binds the visible items again (their data changed in place).
     void rebind();
     // As setItemCount for a new list that holds some of the items shown before at other

@@ -243,7 +243,7 @@ TEST_F(ProductAcrossPosTest, ThePriceToolShowsOnlyTheLatestLoadAndWritesTheChose
     ASSERT_FALSE(error) << error->toStdString();
     const auto now = placementsNow(skuIds);
     for (const auto& p : chosen)
-        EXPECT_EQ(now.at({p.pos->skuLocationId, p.id.skuId}).price(), p.newPrice());
+        EXPECT_EQ(now.at({p->pos->skuLocationId, p->id.skuId}).price(), p.newPrice());
 }
 
 } // namespace OLP_TEST_FILE

@@ -74,6 +74,28 @@ TEST(LazyListView, ANewCountBindsTheVisibleRowsAgain)
     EXPECT_EQ(list.visibleRange(), std::make_pair(0, 0));
 }
 
+TEST(LazyListView, AListThatOnlyGrewBindsOnlyTheRowsThatCameIntoView)
+{
+    LazyListView list;
+    std::vector<int> bound;
+    setUpRows(list, bound);
+    list.setRowHeight(50);
+    list.resize(300, 400);
+    list.show();
+    list.setItemCount(3);
+    bound.clear();
+    list.growItemCount(20);
+    EXPECT_EQ(bound, (std::vector<int>{3, 4, 5, 6, 7})) << "the three rows in view keep what they show";
+    EXPECT_EQ(list.visibleRange(), std::make_pair(0, 8));
+    EXPECT_EQ(list.contentHeight(), 20 * 50);
+    EXPECT_EQ(textAt(list, 7), QStringLiteral("7"));
+    // A smaller count is another list: every row in view is bound again.
+    bound.clear();
+    list.growItemCount(2);
+    EXPECT_EQ(bound, (std::vector<int>{0, 1}));
+    EXPECT_EQ(list.widgetAt(2), nullptr);
+}
+
 TEST(LazyListView, RowsOfTheirOwnHeight)
 {
     LazyListView list;

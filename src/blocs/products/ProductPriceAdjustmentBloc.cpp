@@ -92,6 +92,21 @@ PlacementLoadResult joinPlacements(const PlacementLoadInput& in, const std::vect
 
 } // namespace
 
+PricedPlacements::PricedPlacements() : rows_(std::make_shared<const ProductPricePlacementList>()) {}
+
+PricedPlacements::PricedPlacements(std::shared_ptr<const ProductPricePlacementList> rows, std::optional<PriceAdjustment> adjustment)
+    : rows_(rows ? std::move(rows) : std::make_shared<const ProductPricePlacementList>()), adjustment_(std::move(adjustment))
+{
+}
+
+ProductPricePlacementList PricedPlacements::list() const
+{
+    ProductPricePlacementList out = *rows_;
+    for (auto& p : out)
+        p.priceAdjustment = adjustment_;
+    return out;
+}
+
 ProductPriceAdjustmentBackend ProductPriceAdjustmentBackend::ridozudo()
 {
     ProductPriceAdjustmentBackend b;
@@ -110,7 +125,7 @@ ProductPriceAdjustmentBloc::ProductPriceAdjustmentBloc(ProductPriceAdjustmentBac
       selectedCustomerIds_(rx::BehaviorSubject<std::optional<std::vector<int>>>::seeded(std::nullopt)),
       selectedPosIds_(rx::BehaviorSubject<std::optional<std::vector<int>>>::seeded(std::nullopt)),
       productPricePlacements_(rx::BehaviorSubject<std::optional<ProductPricePlacementList>>::seeded(std::nullopt)),
-      updatedProductPricePlacements_(rx::BehaviorSubject<ProductPricePlacementList>::seeded({})),
+      updatedProductPricePlacements_(rx::BehaviorSubject<PricedPlacements>::seeded(PricedPlacements())),
       placementsByKey_(rx::BehaviorSubject<std::optional<PlacementsByKey>>::seeded(std::nullopt)),
       errors_(rx::BehaviorSubject<std::vector<ProductPriceErrors>>::seeded({})),
       priceAdjustment_(rx::BehaviorSubject<std::optional<PriceAdjustment>>::seeded(std::nullopt))
@@ -153,25 +168,29 @@ void ProductPriceAdjustmentBloc::wire()
                               placementsByKey_.add(result->byKey);
                               productPricePlacements_.add(result->placements);
                           });
-    subscriptions_ += rx::combineLatest(productPricePlacements_.stream(), priceAdjustment_.stream(), selectedPosIds_.stream(),
+    // The rows at the chosen points of sale change with the placements and the choice only;
+    // a new price reads the same rows under the new adjustment.
+    auto chosenRows = rx::combineLatest(productPricePlacements_.stream(), selectedPosIds_.stream(),
                                         [](const std::optional<ProductPricePlacementList>& placements,
-                                           const std::optional<PriceAdjustment>& adjustment,
                                            const std::optional<std::vector<int>>& posIds) {
-                                            ProductPricePlacementList out;
-                                            if (!placements || !adjustment || !posIds)
-                                                return out;
+                                            auto out = std::make_shared<ProductPricePlacementList>();
+                                            if (!placements || !posIds)
+                                                return std::shared_ptr<const ProductPricePlacementList>(std::move(out));
                                             // Thousands of points of sale may be chosen: looked up sorted.
                                             std::vector<int> chosen = *posIds;
                                             std::sort(chosen.begin(), chosen.end());
-                                            out.reserve(placements->size());
+                                            out->reserve(placements->size());
                                             for (const auto& p : *placements)
-                                                if (std::binary_search(chosen.begin(), chosen.end(), p.pos->id)) {
-                                                    out.push_back(p);
-                                                    out.back().priceAdjustment = adjustment;
-                                                }
-                                            return out;
+                                                if (std::binary_search(chosen.begin(), chosen.end(), p.pos->id))
+                                                    out->push_back(p);
+                                            return std::shared_ptr<const ProductPricePlacementList>(std::move(out));
+                                        });
+    subscriptions_ += rx::combineLatest(chosenRows, priceAdjustment_.stream(),
+                                        [](const std::shared_ptr<const ProductPricePlacementList>& rows,
+                                           const std::optional<PriceAdjustment>& adjustment) {
+                                            return adjustment ? PricedPlacements(rows, adjustment) : PricedPlacements();
                                         })
-                          .listen([this](const ProductPricePlacementList& list) { updatedProductPricePlacements_.add(list); });
+                          .listen([this](const PricedPlacements& list) { updatedProductPricePlacements_.add(list); });
 }
 
 void ProductPriceAdjustmentBloc::selectProductFamilies(const ProductPriceEntityList& entities)
@@ -428,7 +447,7 @@ rx::Future<std::optional<QString>> ProductPriceAdjustmentBloc::updatePlacements(
     const auto updated = updatedProductPricePlacements_.valueOr({});
     products::GlobalProductPlacementChangeRequest request;
     for (const auto& p : updated) {
-        const auto source = byKey.find(p.id);
+        const auto source = byKey.find(p->id);
         if (source == byKey.end())
             continue;
         if (p.newPrice() < 0)

@@ -9,7 +9,9 @@
 // answer of a load that a newer choice superseded is dropped. Placements are keyed by
 // location, SKU and position with their place in the answer, so equal ones all stay.
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +47,95 @@ struct ProductPricePlacement {
 };
 
 using ProductPricePlacementList = std::vector<ProductPricePlacement>;
+
+// One placement of a PricedPlacements: the row as loaded, read under the list's adjustment.
+// It points into that list and lives no longer than it.
+class PricedPlacement {
+public:
+    PricedPlacement(const ProductPricePlacement& row, const std::optional<PriceAdjustment>& adjustment)
+        : row_(&row), adjustment_(&adjustment)
+    {
+    }
+    const ProductPricePlacement& row() const { return *row_; }
+    const ProductPricePlacement* operator->() const { return row_; }
+    const std::optional<PriceAdjustment>& priceAdjustment() const { return *adjustment_; }
+    int newPrice() const { return pricerules::newPrice(row_->currentPrice, *adjustment_); }
+
+private:
+    const ProductPricePlacement* row_;
+    const std::optional<PriceAdjustment>* adjustment_;
+};
+
+// The placements at the chosen points of sale under one adjustment. Copies share the rows,
+// so a new price typed over tens of thousands of placements copies none of them: only the
+// adjustment changes and each row's new price is worked out when it is read.
+class PricedPlacements {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = PricedPlacement;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = PricedPlacement;
+
+        const_iterator() = default;
+        const_iterator(ProductPricePlacementList::const_iterator at, const std::optional<PriceAdjustment>* adjustment)
+            : at_(at), adjustment_(adjustment)
+        {
+        }
+        PricedPlacement operator*() const { return PricedPlacement(*at_, *adjustment_); }
+        PricedPlacement operator[](difference_type n) const { return PricedPlacement(at_[n], *adjustment_); }
+        const_iterator& operator++()
+        {
+            ++at_;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            auto before = *this;
+            ++at_;
+            return before;
+        }
+        const_iterator& operator--()
+        {
+            --at_;
+            return *this;
+        }
+        const_iterator& operator+=(difference_type n)
+        {
+            at_ += n;
+            return *this;
+        }
+        const_iterator operator+(difference_type n) const { return const_iterator(at_ + n, adjustment_); }
+        difference_type operator-(const const_iterator& other) const { return at_ - other.at_; }
+        bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+        bool operator!=(const const_iterator& other) const { return at_ != other.at_; }
+
+    private:
+        ProductPricePlacementList::const_iterator at_;
+        const std::optional<PriceAdjustment>* adjustment_ = nullptr;
+    };
+
+    PricedPlacements();
+    PricedPlacements(std::shared_ptr<const ProductPricePlacementList> rows, std::optional<PriceAdjustment> adjustment);
+
+    std::size_t size() const { return rows_->size(); }
+    bool empty() const { return rows_->empty(); }
+    PricedPlacement operator[](std::size_t i) const { return PricedPlacement((*rows_)[i], adjustment_); }
+    const_iterator begin() const { return const_iterator(rows_->begin(), &adjustment_); }
+    const_iterator end() const { return const_iterator(rows_->end(), &adjustment_); }
+
+    // The rows as loaded, shared by every copy.
+    const std::shared_ptr<const ProductPricePlacementList>& rows() const { return rows_; }
+    const std::optional<PriceAdjustment>& adjustment() const { return adjustment_; }
+    // The rows copied, each holding the adjustment (ProductPricePlacement::newPrice reads it).
+    ProductPricePlacementList list() const;
+
+private:
+    std::shared_ptr<const ProductPricePlacementList> rows_;
+    std::optional<PriceAdjustment> adjustment_;
+};
 using PlacementsByKey = std::map<PlacementKey, products::Placement>;
 
 struct ProductPriceAdjustmentBackend {
@@ -104,8 +195,8 @@ public:
     // ---- the placements --------------------------------------------------------------------------
     // None until the chosen products' placements arrived.
     rx::ValueStream<std::optional<ProductPricePlacementList>> productPricePlacements() const { return productPricePlacements_; }
-    // Those at the chosen points of sale, with the current adjustment.
-    rx::ValueStream<ProductPricePlacementList> updatedProductPricePlacements() const { return updatedProductPricePlacements_; }
+    // Those at the chosen points of sale, with the current adjustment (none without one).
+    rx::ValueStream<PricedPlacements> updatedProductPricePlacements() const { return updatedProductPricePlacements_; }
 
     // False (with the errors published) when the preview may not open.
     bool validateProductPriceAdjustment();
@@ -130,7 +221,7 @@ private:
     rx::BehaviorSubject<std::optional<std::vector<int>>> selectedCustomerIds_;
     rx::BehaviorSubject<std::optional<std::vector<int>>> selectedPosIds_;
     rx::BehaviorSubject<std::optional<ProductPricePlacementList>> productPricePlacements_;
-    rx::BehaviorSubject<ProductPricePlacementList> updatedProductPricePlacements_;
+    rx::BehaviorSubject<PricedPlacements> updatedProductPricePlacements_;
     rx::BehaviorSubject<std::optional<PlacementsByKey>> placementsByKey_;
     rx::BehaviorSubject<std::vector<ProductPriceErrors>> errors_;
     rx::BehaviorSubject<std::optional<PriceAdjustment>> priceAdjustment_;

@@ -36,12 +36,13 @@ AccountListItem::AccountListItem(std::shared_ptr<CustomersBloc> customers, std::
 int AccountListItem::heightFor(const UICustomer& customer, const std::vector<int>& filterPosIds, bool isMobile, int width)
 {
     const int header = isMobile ? 190 : 84;
-    const std::vector<int> counts = accountsrules::compactCardPosCounts(customer, filterPosIds);
-    if (counts.empty())
-        return header + 2 * kRowPadding + 8;
+    // Every row's height is asked for each list a search shows: the counts go into one
+    // list kept for it.
+    thread_local std::vector<int> counts;
+    accountsrules::compactCardPosCountsInto(customer, filterPosIds, counts);
     // The cards flow left to right and wrap, as the row's flow layout places them.
     const int available = std::max(1, width - 2 * kRowPadding - 16);
-    int rows = 1;
+    int rows = counts.empty() ? 0 : 1;
     int x = 0;
     for (int n : counts) {
         const int w = CompactLocationGroupCard::widthFor(n);
@@ -51,6 +52,8 @@ int AccountListItem::heightFor(const UICustomer& customer, const std::vector<int
         }
         x += w + kRowGap;
     }
+    if (rows == 0)
+        return header + 2 * kRowPadding + 8;
     return header + 2 * kRowPadding + 8 + 12 + rows * CompactLocationGroupCard::kHeight + (rows - 1) * kRowGap;
 }
 
@@ -74,9 +77,12 @@ void AccountListItem::bind(const std::shared_ptr<UICustomer>& customer, const st
         groups = accountsrules::shownGroups(*customer_, filterPosIds);
         for (const auto& group : groups) {
             QStringList card{group.location ? qs(group.location->title()) : QString()};
+            // What the point-of-sale cards show of each, so that cards kept for the
+            // account are shown again only while they still tell the same.
             for (const auto& pos : group.poses)
                 if (accountsrules::compactCardShows(*pos, filterPosIds))
-                    card << pos->code;
+                    card << pos->code << pos->title << pos->referenceImageUrl
+                         << (pos->active ? QString::number(pos->productLevel) : QStringLiteral("inactive"));
             next.cards << card;
         }
     }
@@ -108,22 +114,42 @@ void AccountListItem::bind(const std::shared_ptr<UICustomer>& customer, const st
     // palette would not override.
     auto money = [](QLabel* label, double units) {
         label->setText(currencyText(units));
-        label->setStyleSheet(QStringLiteral("color:%1;").arg(QColor(units >= 0 ? ZizidTheme::kGreen : ZizidTheme::kBrand).name()));
+        // A style sheet set again polishes the label again, even when it is the same.
+        const QString style = QStringLiteral("color:%1;").arg(QColor(units >= 0 ? ZizidTheme::kGreen : ZizidTheme::kBrand).name());
+        if (label->styleSheet() != style)
+            label->setStyleSheet(style);
     };
     money(balance_, shown_.balance);
     money(credit_, shown_.credit);
     if (rebuild || !sameCards) {
-        delete cardsBox_;
+        if (cardsBox_) {
+            column_->removeWidget(cardsBox_);
+            cardsBox_->hide();
+        }
         cardsBox_ = nullptr;
         cards_ = 0;
         if (!groups.empty()) {
-            cardsBox_ = new QWidget(panel_);
-            auto* flow = new FlowLayout(cardsBox_, kRowGap);
-            flow->setContentsMargins(0, 0, 0, 0);
-            for (const auto& group : groups)
-                flow->addWidget(new CompactLocationGroupCard(*customer_, group, filterPosIds, cardsBox_));
-            cards_ = static_cast<int>(groups.size());
+            const auto kept = std::find_if(kept_.begin(), kept_.end(), [this](const KeptCards& k) {
+                return k.customer == customer_ && k.cards == shown_.cards;
+            });
+            if (kept != kept_.end()) {
+                std::rotate(kept, kept + 1, kept_.end());
+            } else {
+                auto* box = new QWidget(panel_);
+                auto* flow = new FlowLayout(box, kRowGap);
+                flow->setContentsMargins(0, 0, 0, 0);
+                for (const auto& group : groups)
+                    flow->addWidget(new CompactLocationGroupCard(*customer_, group, filterPosIds, box));
+                kept_.push_back(KeptCards{customer_, shown_.cards, box, static_cast<int>(groups.size())});
+                if (kept_.size() > kKeptCards) {
+                    delete kept_.front().box;
+                    kept_.erase(kept_.begin());
+                }
+            }
+            cardsBox_ = kept_.back().box;
+            cards_ = kept_.back().count;
             column_->insertWidget(column_->count() - 1, cardsBox_);
+            cardsBox_->show();
         }
     }
 }
@@ -135,6 +161,7 @@ void AccountListItem::buildFrame()
         delete child;
     cardsBox_ = nullptr;
     cards_ = 0;
+    kept_.clear();
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 4, 8, 4);

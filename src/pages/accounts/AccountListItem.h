@@ -77,6 +77,17 @@ private:
     QLabel* balance_ = nullptr;
     QLabel* credit_ = nullptr;
     QWidget* cardsBox_ = nullptr;
+    // The location cards this row made lately, by the account and what they show: a
+    // search typed and deleted brings the same accounts back to the row, which shows
+    // their cards again instead of making them anew. The shown one is the last.
+    struct KeptCards {
+        std::shared_ptr<UICustomer> customer;
+        QList<QStringList> cards;
+        QWidget* box = nullptr;
+        int count = 0;
+    };
+    static constexpr std::size_t kKeptCards = 6;
+    std::vector<KeptCards> kept_;
     QPushButton* moreInfo_ = nullptr;
     int cards_ = 0;
 };

@@ -93,6 +93,13 @@ bool compactCardShows(const UIPos& pos, const std::vector<int>& filterPosIds)
 std::vector<int> compactCardPosCounts(const UICustomer& customer, const std::vector<int>& filterPosIds)
 {
     std::vector<int> out;
+    compactCardPosCountsInto(customer, filterPosIds, out);
+    return out;
+}
+
+void compactCardPosCountsInto(const UICustomer& customer, const std::vector<int>& filterPosIds, std::vector<int>& out)
+{
+    out.clear();
     for (const auto& group : customer.locationGroups) {
         if (!group || !groupShown(*group, filterPosIds))
             continue;
@@ -100,7 +107,6 @@ std::vector<int> compactCardPosCounts(const UICustomer& customer, const std::vec
             return pos && !pos->filteredOut && compactCardShows(*pos, filterPosIds);
         })));
     }
-    return out;
 }
 
 bool rowHidden(const UICustomer& customer, const std::vector<int>& filterPosIds, bool typeFilterSet)

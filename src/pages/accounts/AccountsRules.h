@@ -51,6 +51,9 @@ bool compactCardShows(const UIPos& pos, const std::vector<int>& filterPosIds);
 // Per group a row shows, how many point-of-sale cards its compact card holds (search-hidden
 // points of sale left out), without copying the groups.
 std::vector<int> compactCardPosCounts(const UICustomer& customer, const std::vector<int>& filterPosIds);
+// The same counts into a list the caller keeps (emptied first), so that asking every row
+// makes no new list.
+void compactCardPosCountsInto(const UICustomer& customer, const std::vector<int>& filterPosIds, std::vector<int>& out);
 
 // A row disappears when it shows no location while a type filter is set.
 bool rowHidden(const UICustomer& customer, const std::vector<int>& filterPosIds, bool typeFilterSet);

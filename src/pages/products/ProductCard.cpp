@@ -115,7 +115,13 @@ void ProductCard::setProduct(const std::shared_ptr<UIProduct>& product)
     title_->setText(product->title);
     title_->setToolTip(product->title);
     family_->setText(productcard::familyLine(*product));
-    networkimage::showOn(picture_, product->image ? productcard::thumbnailAddress(*product->image) : QString());
+    // The same picture shown again would only lay the card out anew: a search binds the
+    // cards in view after every keystroke.
+    const QString address = product->image ? productcard::thumbnailAddress(*product->image) : QString();
+    if (pictureAddress_ != address || picture_->pixmap().isNull()) {
+        pictureAddress_ = address;
+        networkimage::showOn(picture_, address);
+    }
 
     const auto lines = productcard::skuLines(*product);
     for (std::size_t i = 0; i < rows_.size(); ++i) {

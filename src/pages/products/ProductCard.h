@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QWidget>
@@ -47,6 +48,8 @@ private:
     QLabel* title_ = nullptr;
     QLabel* family_ = nullptr;
     QLabel* picture_ = nullptr;
+    // The picture's address as last shown (a new pixmap lays the card out again).
+    std::optional<QString> pictureAddress_;
     QWidget* skus_ = nullptr;
     QVBoxLayout* skuRows_ = nullptr;
     // Made once and bound again: a card in the grid shows product after product.

@@ -69,7 +69,11 @@ struct CategorySearchBody {
         body.view = view;
         body.setShown = [shown, view](const CategorySearch<T>& search) {
             *shown = &search;
-            view->setItemCount(static_cast<int>(search.shownCount()));
+            // A slice of a search only adds items after those in view.
+            if (search.engine().changeOnlyGrew())
+                view->growItemCount(static_cast<int>(search.shownCount()));
+            else
+                view->setItemCount(static_cast<int>(search.shownCount()));
         };
         return body;
     }

@@ -231,7 +231,9 @@ bool CategorySearchEngine::continueSearch()
     if (!isSearching())
         return false;
     scanSlice(false);
+    onlyGrew_ = true;
     notify(FilteredChanged | ShownChanged | (countingSuggestions_ ? SuggestedChanged : 0));
+    onlyGrew_ = false;
     return true;
 }
 

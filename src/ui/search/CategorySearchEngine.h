@@ -79,6 +79,9 @@ public:
     }
     // True while a sliced search has items left to look at: the lists are still growing.
     bool isSearching() const { return scanNext_ < scanBase_.size(); }
+    // True while the listener hears of a slice that went on with the search: the lists
+    // only grew at their end.
+    bool changeOnlyGrew() const { return onlyGrew_; }
     // Goes on with the search for one slice and tells the listener; false when nothing was left.
     bool continueSearch();
 
@@ -187,6 +190,7 @@ private:
     // Whether the search counts the suggestions (not once they were set from outside).
     bool countingSuggestions_ = false;
     bool slicing_ = false;
+    bool onlyGrew_ = false;
     std::size_t firstRows_ = kFirstRows;
     qint64 firstSliceNs_ = qint64(kFirstSliceMs) * 1'000'000;
     qint64 sliceNs_ = qint64(kSliceMs) * 1'000'000;

@@ -126,6 +126,31 @@ TEST_F(ProductPriceAdjustmentBlocTest, OnlyTheLatestLoadIsShownAndEqualPlacement
     EXPECT_EQ((*placements)[0].customer, acme);
 }
 
+TEST_F(ProductPriceAdjustmentBlocTest, ANewPriceReadsTheSameRowsAndAnEarlierListKeepsItsPrices)
+{
+    chooseAll();
+    bloc->changePrice(QStringLiteral("3"));
+    const PricedPlacements before = bloc->updatedProductPricePlacements().value();
+    ASSERT_EQ(before.size(), 3u);
+    bloc->changePrice(QStringLiteral("3.5"));
+    const PricedPlacements after = bloc->updatedProductPricePlacements().value();
+    EXPECT_EQ(after.rows(), before.rows()) << "a keystroke in the price copies no row";
+    EXPECT_EQ(before[0].newPrice(), 300) << "a list already published keeps its own adjustment";
+    EXPECT_EQ(after[0].newPrice(), 350);
+    // The copies for the preview carry the adjustment in every row, in the same order.
+    const auto list = after.list();
+    ASSERT_EQ(list.size(), after.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].id, after[i]->id);
+        EXPECT_EQ(list[i].newPrice(), after[i].newPrice());
+    }
+    // A new choice of points of sale gives other rows.
+    bloc->selectPos({ProductPriceEntity::fromPos(plant)});
+    const PricedPlacements fewer = bloc->updatedProductPricePlacements().value();
+    EXPECT_NE(fewer.rows(), after.rows());
+    EXPECT_LT(fewer.size(), after.size());
+}
+
 TEST_F(ProductPriceAdjustmentBlocTest, NewPricesFollowTheTypedValueAndModeForTheChosenPointsOfSale)
 {
     chooseAll();

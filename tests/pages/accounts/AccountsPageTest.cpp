@@ -172,4 +172,55 @@ TEST_F(AccountsPageTest, TheListShowsDebtsInRedAndTheRestInGreen)
     EXPECT_TRUE(alpha->findChildren<CompactLocationGroupCard*>().isEmpty()) << "no point of sale, no card";
 }
 
+std::shared_ptr<UICustomer> rowCustomer(const QString& title, const QString& posCode)
+{
+    auto c = std::make_shared<UICustomer>();
+    c->title = title;
+    c->code = title.left(3).toUpper();
+    customers::Location location;
+    location.set_title(title.toStdString() + " hall");
+    auto pos = std::make_shared<UIPos>();
+    pos->code = posCode;
+    pos->title = posCode + QStringLiteral(" machine");
+    pos->active = true;
+    pos->productLevel = 0.5;
+    c->locationGroups.push_back(std::make_shared<LocationGroup>(location, std::vector<std::shared_ptr<UIPos>>{pos}));
+    return c;
+}
+
+QStringList shownCardCodes(const AccountListItem& row)
+{
+    QStringList out;
+    for (auto* card : row.findChildren<CompactLocationGroupCard*>())
+        if (card->isVisibleTo(&row))
+            out << card->posCodes();
+    return out;
+}
+
+TEST(AccountListItemCards, AnAccountBackInTheRowShowsItsCardsAgainUnlessWhatTheyShowChanged)
+{
+    AccountListItem row(nullptr, nullptr, nullptr);
+    row.resize(1200, 500);
+    row.show();
+    const auto first = rowCustomer(QStringLiteral("Harbor"), QStringLiteral("H-1"));
+    const auto second = rowCustomer(QStringLiteral("Summit"), QStringLiteral("S-1"));
+    row.bind(first, {}, false, false);
+    const auto madeFirst = row.findChildren<CompactLocationGroupCard*>();
+    ASSERT_EQ(madeFirst.size(), 1);
+    row.bind(second, {}, false, false);
+    EXPECT_EQ(shownCardCodes(row), QStringList{QStringLiteral("S-1")}) << "only the shown account's cards are visible";
+    row.bind(first, {}, false, false);
+    EXPECT_EQ(shownCardCodes(row), QStringList{QStringLiteral("H-1")});
+    EXPECT_TRUE(row.findChildren<CompactLocationGroupCard*>().contains(madeFirst.front()) && madeFirst.front()->isVisibleTo(&row))
+        << "the cards made before show again";
+    EXPECT_EQ(row.locationCardCount(), 1);
+
+    // A point of sale whose level changed meanwhile gets new cards.
+    row.bind(second, {}, false, false);
+    first->locationGroups.front()->poses.front()->productLevel = 0.9;
+    row.bind(first, {}, false, false);
+    EXPECT_EQ(shownCardCodes(row), QStringList{QStringLiteral("H-1")});
+    EXPECT_FALSE(madeFirst.front()->isVisibleTo(&row));
+}
+
 } // namespace OLP_TEST_FILE

@@ -252,6 +252,10 @@ ProductPriceAdjustmentPage::ProductPriceAdjustmentPage(std::shared_ptr<ProductPr
     bloc_->selectedCustomers().listen(this, follow(2));
     bloc_->selectedPos().listen(this, follow(3));
     bloc_->errors().listen(this, [this](const std::vector<ProductPriceErrors>& errors) {
+        // Every keystroke in the price clears the errors: the same errors change nothing.
+        if (errorsKnown_ && errors == errors_)
+            return;
+        errorsKnown_ = true;
         errors_ = errors;
         refresh();
     });
@@ -279,7 +283,10 @@ void ProductPriceAdjustmentPage::refresh()
         static_cast<ElidedValue*>(values_[i])->setParts(full.left(full.size() - count.size()), count);
         static_cast<ElidedValue*>(values_[i])->setTextColor(any ? QColor(Qt::black) : QColor(ZizidTheme::kLinkBlue));
         icons_[i]->setText(any ? QStringLiteral("✕") : QStringLiteral("→"));
-        icons_[i]->setStyleSheet(any ? QStringLiteral("color: #DB2800; border: none;") : QStringLiteral("color: #1E88E5; border: none;"));
+        // A style sheet set again polishes the widget again, even when it is the same.
+        const QString iconStyle = any ? QStringLiteral("color: #DB2800; border: none;") : QStringLiteral("color: #1E88E5; border: none;");
+        if (icons_[i]->styleSheet() != iconStyle)
+            icons_[i]->setStyleSheet(iconStyle);
         const QString warning = adjustmenttexts::rowWarning(type, errors_);
         warnings_[i]->setText(warning);
         warnings_[i]->setVisible(!warning.isEmpty());

@@ -56,6 +56,8 @@ private:
     bool percentOn_ = false;
     std::array<std::optional<ProductPriceEntityList>, 4> chosen_;
     std::vector<ProductPriceErrors> errors_;
+    // Whether errors_ holds what the bloc last published.
+    bool errorsKnown_ = false;
     bool placementsLoaded_ = false;
     QVBoxLayout* rows_ = nullptr;
     std::array<QWidget*, 4> rowWidgets_{};

@@ -197,9 +197,9 @@ ProductPriceAdjustmentPreviewPage::ProductPriceAdjustmentPreviewPage(std::shared
     table_ = new AppTable(std::move(titles), {}, options);
     table_->setObjectName(QStringLiteral("previewTable"));
     column->addWidget(table_, 1);
-    bloc_->updatedProductPricePlacements().listen(this, [this](const ProductPricePlacementList& rows) {
+    bloc_->updatedProductPricePlacements().listen(this, [this](const PricedPlacements& rows) {
         anyRows_ = !rows.empty();
-        rowsSearch_.setRows(std::make_shared<const ProductPricePlacementList>(rows));
+        rowsSearch_.setRows(std::make_shared<const ProductPricePlacementList>(rows.list()));
         rowObjects_.assign(rows.size(), nullptr);
         showRows();
     });
