@@ -304,8 +304,9 @@ TEST_F(ProductCallsTest, WritesSendTheirRequestLowerTheFlagAndLog)
         EXPECT_EQ(flags, (std::vector<bool>{true, false}));
         EXPECT_TRUE(c.timed ? logHasTimed(c.okLog) : logHasLine(c.okLog)) << logger().getLog().toStdString();
         EXPECT_TRUE(errors.isEmpty());
-        if (c.reloadsProducts)
+        if (c.reloadsProducts) {
             EXPECT_TRUE(waitUntil([&] { return callsOf(kListProducts).size() == 1; }));
+        }
         // The reload's answer is in before the next case.
         settle();
         EXPECT_EQ(callsOf(kListProducts).size(), c.reloadsProducts ? 1u : 0u);
