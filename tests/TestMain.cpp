@@ -12,9 +12,21 @@
 #include "blocs/BlocProvider.h"
 #include "clients/GrpcAnswerParsers.h"
 #include "clients/ImageLoader.h"
+#include "clients/Ridozudo.h"
 #include "ui/LabelClickFocus.h"
 #include "ui/RememberedPictures.h"
 #include "utils/Logger.h"
+
+namespace {
+
+// What the shared client learned of the backend's reach belongs to the test that taught it:
+// an earlier test's unanswered calls must not put the "cannot reach" notice over a later
+// test's pages.
+class FreshReach : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { olp::Ridozudo::instance().forgetUnreachableForTests(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -33,6 +45,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("OLP_TEST_CONSOLE"))
         olp::setConsoleEnabled(false);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshReach);
     // The session and the blocs reach the widgets as in the application.
     olp::installWidgetFeeds();
     // A press on a field's label puts the caret in it, as in the application.

@@ -163,14 +163,19 @@ GrpcError RidozudoCore::grpcErrorOrRethrow(const rx::Error& error)
     std::rethrow_exception(error);
 }
 
+void RidozudoCore::forgetUnreachableForTests() const
+{
+    lastAnswerAt_ = QDateTime();
+    if (backendUnreachable_.value())
+        backendUnreachable_.add(std::nullopt);
+}
+
 void RidozudoCore::endSession(bool forgetCaches)
 {
     ++session_;
     heldForSession_.clear();
     loadTurns_.clear();
-    lastAnswerAt_ = QDateTime();
-    if (backendUnreachable_.value())
-        backendUnreachable_.add(std::nullopt);
+    forgetUnreachableForTests();
     // Every cache that holds something is emptied, so that no page or bloc keeps showing
     // the data of the account that signed out. Forgetting (tests) leaves them never set.
     auto clearMap = [forgetCaches](auto& cache) {

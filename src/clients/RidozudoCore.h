@@ -164,6 +164,8 @@ public:
     // that a page can say how old what it shows is. Back to none with the next answer, and
     // at the end of the session.
     const rx::ValueStream<std::optional<QDateTime>>& backendUnreachable() const { return backendUnreachableStream_; }
+    // Tests: the backend counts as reachable again, as at the start of a session.
+    void forgetUnreachableForTests() const;
 
     // ---- the call frame ----------------------------------------------------------------
     // The session call options: "bearer" with the session token (refreshed first when it
