@@ -6,8 +6,10 @@
 // - a keystroke in the search: the six-letter word most frequent in the customers' titles
 //   typed letter by letter and deleted again, in the grid and in the table; floor: a
 //   case-blind substring filter of the same visits' searched texts, one per keystroke;
-// - a sort change in the table: Status, Date and Counted Cash in turn; floor: a stable sort
-//   of the same visits by the column's value, each value read once;
+// - a sort change in the table: Status, Date and Counted Cash in turn, the longest frame
+//   from the tap until the rows are in their new order (a long table is sorted on a worker
+//   thread; answer_ms: until the new order is painted); floor: a stable sort of the same
+//   visits by the column's value, each value read once;
 // - switching between today and the range and back (the backend's answers are at hand):
 //   the longest frame of the switch, from the tap until the new list is painted, each frame
 //   being the events handled in one turn and the repaint after them (a long list is built
@@ -350,6 +352,7 @@ void rangeSortChange(benchmark::State& state)
     const int columns[] = {static_cast<int>(olp::VisitColumn::status), static_cast<int>(olp::VisitColumn::date),
                            static_cast<int>(olp::VisitColumn::countedCash)};
     olp::bench::Timings sorts;
+    olp::bench::Timings answers;
     olp::bench::Timings floors;
     for (auto _ : state) {
         double total = 0;
@@ -359,7 +362,16 @@ void rangeSortChange(benchmark::State& state)
                 page.view->onPinnedSort(column);
                 QApplication::processEvents();
                 page.window->repaint();
-                const double ms = olp::bench::msSince(start);
+                double ms = olp::bench::msSince(start);
+                QElapsedTimer waited;
+                waited.start();
+                while (page.view->table() && page.view->table()->isSorting() && waited.elapsed() < olp::bench::kClientTimeoutMs) {
+                    const auto frame = std::chrono::steady_clock::now();
+                    QApplication::processEvents(QEventLoop::AllEvents, 5);
+                    page.window->repaint();
+                    ms = std::max(ms, olp::bench::msSince(frame));
+                }
+                answers.add(olp::bench::msSince(start));
                 sorts.add(ms);
                 total += ms;
                 floors.add(sortFloorMs(all, column));
@@ -368,6 +380,7 @@ void rangeSortChange(benchmark::State& state)
     }
     if (!page.view->table() || page.view->table()->visitsModel()->rowCount() == 0)
         state.SkipWithError("the table shows no visits");
+    state.counters["answer_ms"] = answers.median();
     report(state, sorts, floors, all.size());
 }
 
