@@ -6,10 +6,16 @@
 // - a keystroke in the search: the six-letter word most frequent in the customers' titles
 //   typed letter by letter and deleted again, in the grid and in the table; floor: a
 //   case-blind substring filter of the same visits' searched texts, one per keystroke;
-// - a sort change in the table: Status, Date and Counted Cash in turn; floor: a stable sort
-//   of the same visits by the column's value, each value read once;
-// - switching between today and the range and back (the backend's answers are at hand);
-//   floor: the view models of the messages shown (UIVisit::from) and their filter;
+// - a sort change in the table: Status, Date and Counted Cash in turn, the longest frame
+//   from the tap until the rows are in their new order (a long table is sorted on a worker
+//   thread; answer_ms: until the new order is painted); floor: a stable sort of the same
+//   visits by the column's value, each value read once;
+// - switching between today and the range and back (the backend's answers are at hand):
+//   the longest frame of the switch, from the tap until the new list is painted, each frame
+//   being the events handled in one turn and the repaint after them (a long list is built
+//   on a worker thread meanwhile, "Loading Data..." shown); the time until the new list is
+//   painted is answer_ms; floor: the view models of the messages shown (UIVisit::from) and
+//   their filter;
 // - switching views: grid, list, table and back to the grid; floor: the filter and the
 //   sort by stop of the same visits.
 // Goals: 16 ms at the 95th percentile, 33 ms at most, and the median at most three floors.
@@ -177,15 +183,40 @@ struct RangePage {
         settle();
     }
 
+    // The days chosen, until the list shown is theirs and painted: the longest frame (the
+    // choice itself, then each turn of the event loop with the repaint after it).
+    double selectFrames(const std::vector<QDateTime>& days)
+    {
+        auto start = std::chrono::steady_clock::now();
+        bloc->days().selectDates(days);
+        QApplication::processEvents();
+        window->repaint();
+        double longest = olp::bench::msSince(start);
+        QElapsedTimer waited;
+        waited.start();
+        while (busy() && waited.elapsed() < olp::bench::kClientTimeoutMs) {
+            start = std::chrono::steady_clock::now();
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            window->repaint();
+            longest = std::max(longest, olp::bench::msSince(start));
+        }
+        return longest;
+    }
+    bool busy() const
+    {
+        return bloc->days().loading().valueOr(false) || bloc->days().isBuilding() || view->isGrouping()
+            || (view->scaffold() && view->scaffold()->bloc()->isSearching());
+    }
+
     // Until the list shown is the answer's and the window is painted again.
     void settle()
     {
         QElapsedTimer waited;
         waited.start();
-        while (bloc->days().loading().valueOr(false) && waited.elapsed() < olp::bench::kClientTimeoutMs)
+        while ((bloc->days().loading().valueOr(false) || bloc->days().isBuilding()) && waited.elapsed() < olp::bench::kClientTimeoutMs)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         QApplication::processEvents();
-        while (view->scaffold() && view->scaffold()->bloc()->isSearching())
+        while ((view->scaffold() && view->scaffold()->bloc()->isSearching()) || view->isGrouping())
             QApplication::processEvents();
         window->repaint();
     }
@@ -321,6 +352,7 @@ void rangeSortChange(benchmark::State& state)
     const int columns[] = {static_cast<int>(olp::VisitColumn::status), static_cast<int>(olp::VisitColumn::date),
                            static_cast<int>(olp::VisitColumn::countedCash)};
     olp::bench::Timings sorts;
+    olp::bench::Timings answers;
     olp::bench::Timings floors;
     for (auto _ : state) {
         double total = 0;
@@ -330,7 +362,16 @@ void rangeSortChange(benchmark::State& state)
                 page.view->onPinnedSort(column);
                 QApplication::processEvents();
                 page.window->repaint();
-                const double ms = olp::bench::msSince(start);
+                double ms = olp::bench::msSince(start);
+                QElapsedTimer waited;
+                waited.start();
+                while (page.view->table() && page.view->table()->isSorting() && waited.elapsed() < olp::bench::kClientTimeoutMs) {
+                    const auto frame = std::chrono::steady_clock::now();
+                    QApplication::processEvents(QEventLoop::AllEvents, 5);
+                    page.window->repaint();
+                    ms = std::max(ms, olp::bench::msSince(frame));
+                }
+                answers.add(olp::bench::msSince(start));
                 sorts.add(ms);
                 total += ms;
                 floors.add(sortFloorMs(all, column));
@@ -339,6 +380,7 @@ void rangeSortChange(benchmark::State& state)
     }
     if (!page.view->table() || page.view->table()->visitsModel()->rowCount() == 0)
         state.SkipWithError("the table shows no visits");
+    state.counters["answer_ms"] = answers.median();
     report(state, sorts, floors, all.size());
 }
 
@@ -356,14 +398,15 @@ void rangeDaySwitch(benchmark::State& state)
     messages[false] = f->answer({today.begin(), today.end()});
     messages[true] = f->answer({range.begin(), range.end()});
     olp::bench::Timings switches;
+    olp::bench::Timings answers;
     olp::bench::Timings floors;
     std::size_t rangeVisits = 0;
     for (auto _ : state) {
         double total = 0;
         for (const bool toRange : {true, false}) {
             const auto start = std::chrono::steady_clock::now();
-            page.select(toRange ? range : today);
-            const double ms = olp::bench::msSince(start);
+            const double ms = page.selectFrames(toRange ? range : today);
+            answers.add(olp::bench::msSince(start));
             switches.add(ms);
             total += ms;
             if (toRange)
@@ -382,6 +425,7 @@ void rangeDaySwitch(benchmark::State& state)
         }
         state.SetIterationTime(total / 1000.0);
     }
+    state.counters["answer_ms"] = answers.median();
     report(state, switches, floors, rangeVisits);
 }
 

@@ -439,6 +439,61 @@ TEST(CategorySearchBuilder, ALazyBodyGetsTheFirstRowsOfAKeystrokeAtOnceAndTheWho
     EXPECT_EQ(static_cast<SnackRow*>(list->widgetAt(list->itemCount() - 1))->text(), fresh.shownAt(fresh.shownCount() - 1)->title);
 }
 
+TEST(CategorySearchBuilder, ABodyOfWholeListsSearchedInSlicesGetsOnlyCompleteLists)
+{
+    QWidget window;
+    window.resize(1200, 800);
+    auto* list = new LazyListView();
+    list->setRowHeight(44);
+    std::vector<std::size_t> given;
+    Snacks last;
+    CategorySearchBody<Snack> body;
+    body.view = list;
+    body.setItems = [&](const Snacks& items) {
+        given.push_back(items.size());
+        last = items;
+        list->setItemCount(static_cast<int>(items.size()));
+    };
+    rx::BehaviorSubject<Snacks> data;
+    CategorySearchBuilder<Snack>::Options options;
+    options.searchInSlices = true;
+    auto* scaffold = new CategorySearchBuilder<Snack>(body, data.stream(), options, &window);
+    scaffold->setGeometry(window.rect());
+    window.show();
+    data.add(someSnacks(20000));
+    given.clear();
+
+    QLineEdit* input = scaffold->searchField()->textInput();
+    QTest::keyClick(input, Qt::Key_C);
+    EXPECT_EQ(input->text(), QStringLiteral("c"));
+    EXPECT_TRUE(scaffold->bloc()->isSearching()) << "the keystroke returns before the search is done";
+    EXPECT_TRUE(given.empty()) << "no part of a list is given";
+    QTest::keyClick(input, Qt::Key_O); // narrows what was found and what was not looked at yet
+    QTRY_VERIFY_WITH_TIMEOUT(!scaffold->bloc()->isSearching(), 5000);
+
+    CategorySearchEngine whole;
+    CategorySearch<Snack> fresh(whole);
+    fresh.init(someSnacks(20000));
+    whole.setText(QStringLiteral("co"));
+    ASSERT_EQ(given.size(), 1u) << "one complete list for the two keystrokes";
+    ASSERT_EQ(last.size(), fresh.shownCount());
+    for (std::size_t i = 0; i < last.size(); ++i)
+        ASSERT_EQ(last[i]->title, fresh.shownAt(i)->title) << i;
+
+    // A letter less searches the whole list again, in slices; the letter typed again gives
+    // the list remembered for its text at once.
+    const std::size_t co = last.size();
+    QTest::keyClick(input, Qt::Key_Backspace);
+    QTRY_VERIFY_WITH_TIMEOUT(!scaffold->bloc()->isSearching(), 5000);
+    ASSERT_EQ(given.size(), 2u);
+    whole.setText(QStringLiteral("c"));
+    EXPECT_EQ(given.back(), fresh.shownCount());
+    QTest::keyClick(input, Qt::Key_O);
+    EXPECT_FALSE(scaffold->bloc()->isSearching());
+    ASSERT_EQ(given.size(), 3u);
+    EXPECT_EQ(given.back(), co);
+}
+
 TEST(CategorySearchBuilder, ScreenshotOfAListWithChipsAndSuggestions)
 {
     ScaffoldFixture f;

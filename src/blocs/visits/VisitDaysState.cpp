@@ -1,10 +1,13 @@
 #include "blocs/visits/VisitDaysState.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThreadPool>
 
 #include "models/UIPos.h"
 #include "utils/DatePicking.h"
 #include "utils/Logger.h"
+#include "utils/OffThread.h"
 
 namespace olp {
 
@@ -15,6 +18,23 @@ constexpr qint64 kVisitDaysDayMs = 24LL * 3600 * 1000;
 void printVisitDaysCombinerTime(const char* which, const QElapsedTimer& timer)
 {
     consolePrint(QString::fromLatin1(which) + QString::number(static_cast<double>(timer.elapsed()) / 1000.0) + QStringLiteral("s"));
+}
+
+// The view models of a long list, sharing one owner that frees them all on a worker thread
+// once the last of them is let go of (whichever list or page that is): freeing thousands of
+// them then costs the screen's thread no frame. One model kept keeps them all.
+UIVisitList freedTogetherOffThread(UIVisitList list)
+{
+    auto batch = std::shared_ptr<UIVisitList>(new UIVisitList(list), [](UIVisitList* doomed) {
+        if (!QCoreApplication::instance()) {
+            delete doomed;
+            return;
+        }
+        QThreadPool::globalInstance()->start([doomed] { delete doomed; });
+    });
+    for (auto& v : list)
+        v = std::shared_ptr<UIVisit>(batch, v.get());
+    return list;
 }
 
 } // namespace
@@ -119,6 +139,8 @@ void VisitDaysState::refreshSelectedDays()
 void VisitDaysState::handleSelection(const std::vector<QDateTime>& selection)
 {
     const std::uint64_t number = ++selectionNumber_;
+    ++dateRangeBuilds_;
+    building_ = false;
     loading_.add(true);
     if (loadFailed_.value())
         loadFailed_.add(false);
@@ -228,7 +250,9 @@ void VisitDaysState::refilterPoses()
         return;
     const SharedUIPoses current = backend_.poses.valueOr(nullptr);
     filtered_ = current ? std::make_shared<VisitMessages>(withoutInactivePoses(*loaded_, *current)) : loaded_;
-    loading_.add(false);
+    // A list built apart ends the loading when it is in.
+    if (!buildsApart(dateRangeInputs()) || visitsOnDateRangeResult_.valueOr(nullptr))
+        loading_.add(false);
     recomputeDateRange();
 }
 
@@ -238,6 +262,42 @@ void VisitDaysState::recomputeDateRange()
         return;
     QElapsedTimer timer;
     timer.start();
+    const std::uint64_t number = ++dateRangeBuilds_;
+    const DateRangeInputs in = dateRangeInputs();
+    if (!buildsApart(in)) {
+        building_ = false;
+        showDateRange(number, calculateVisitsOnDateRange(in), timer);
+        return;
+    }
+    // The worker holds what the inputs point into: the messages, the pick orders and the
+    // lookups (each an immutable shared value).
+    building_ = true;
+    std::vector<std::shared_ptr<const void>> held{filtered_,
+                                                  pickOrders_,
+                                                  backend_.routes.valueOr(nullptr),
+                                                  backend_.locationsBySkuLocationId.valueOr(nullptr),
+                                                  backend_.customers.valueOr(nullptr),
+                                                  backend_.uiLocationsById.valueOr(nullptr)};
+    const auto self = guard_.watch(this);
+    offThread<std::shared_ptr<UIVisitList>>([in, held]() { 
+        return std::make_shared<UIVisitList>(freedTogetherOffThread(calculateVisitsOnDateRange(in)));
+    })
+        .then(
+            [self, number, timer](const std::shared_ptr<UIVisitList>& list) {
+                if (self && number == self->dateRangeBuilds_)
+                    self->showDateRange(number, std::move(*list), timer);
+            },
+            [self, number](const rx::Error& e) {
+                consolePrint(QStringLiteral("The visits of the days could not be built: ") + rx::errorMessage(e));
+                if (self && number == self->dateRangeBuilds_) {
+                    self->building_ = false;
+                    self->loading_.add(false);
+                }
+            });
+}
+
+DateRangeInputs VisitDaysState::dateRangeInputs() const
+{
     DateRangeInputs in;
     in.visits = filtered_.get();
     in.pickOrders = pickOrders_.get();
@@ -247,10 +307,31 @@ void VisitDaysState::recomputeDateRange()
         in.firstSelectedDay = selection_.front();
     if (backend_.lookups)
         in.lookups = backend_.lookups();
-    auto list = std::make_shared<UIVisitList>(calculateVisitsOnDateRange(in));
+    return in;
+}
+
+bool VisitDaysState::buildsApart(const DateRangeInputs& in) const
+{
+    if (!in.visits || in.visits->size() < builtApartFrom_)
+        return false;
+    // Only when every lookup is one of the shared values the worker can hold.
+    const auto same = [](const void* pointer, const auto& stream) { return pointer == stream.valueOr(nullptr).get(); };
+    return same(in.lookups.routes, backend_.routes) && same(in.lookups.locations, backend_.locationsBySkuLocationId)
+        && same(in.lookups.customers, backend_.customers) && same(in.lookups.customerLocations, backend_.uiLocationsById)
+        && !in.lookups.productsBySkuId && !in.lookups.productImages;
+}
+
+void VisitDaysState::showDateRange(std::uint64_t number, UIVisitList list, const QElapsedTimer& timer)
+{
+    if (number != dateRangeBuilds_)
+        return;
+    const bool wasBuilding = building_;
+    building_ = false;
     printVisitDaysCombinerTime("Visits combiner 3 took ", timer);
     ++loadsShown_;
-    visitsOnDateRangeResult_.add(std::move(list));
+    if (wasBuilding && loading_.valueOr(false))
+        loading_.add(false);
+    visitsOnDateRangeResult_.add(std::make_shared<UIVisitList>(std::move(list)));
 }
 
 void VisitDaysState::recomputeDefaultVisits()

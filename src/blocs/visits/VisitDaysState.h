@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QSet>
 
 #include "blocs/visits/PlannedVisitRules.h"
@@ -100,6 +101,14 @@ public:
         visitsOnDateRangeResult_.add(list);
     }
 
+    // The view models of at least this many visits are built on a worker thread: the list
+    // of the days shown before stays (or, for a new selection, loading() stays true) until
+    // they are in.
+    static constexpr std::size_t kBuiltApartFrom = 1000;
+    void setBuiltApartFrom(std::size_t visits) { builtApartFrom_ = visits; }
+    // True while the list of the selected days is being built on a worker thread.
+    bool isBuilding() const { return building_; }
+
 private:
     // The selection being answered: whether it starts today, before or after.
     enum class SelectionKind { none, past, today, future };
@@ -112,6 +121,10 @@ private:
     void replan();
     void refilterPoses();
     void recomputeDateRange();
+    // The inputs of the list of the selected days, and what they point into.
+    DateRangeInputs dateRangeInputs() const;
+    bool buildsApart(const DateRangeInputs& in) const;
+    void showDateRange(std::uint64_t number, UIVisitList list, const QElapsedTimer& timer);
     void recomputeDefaultVisits();
 
     VisitDaysBackend backend_;
@@ -140,6 +153,10 @@ private:
     std::shared_ptr<const VisitMessages> filtered_; // after the points-of-sale filter
     std::shared_ptr<const PickOrderMessages> pickOrders_;
     bool firstSelectionDone_ = false;
+    // The number of the latest build of the list (an older one's answer is dropped).
+    std::uint64_t dateRangeBuilds_ = 0;
+    bool building_ = false;
+    std::size_t builtApartFrom_ = kBuiltApartFrom;
     int loadsShown_ = 0;
     QSet<int> skippedScheduleItems_; // logged once each
 };

@@ -4,11 +4,13 @@
 
 #include <QCursor>
 #include <QHeaderView>
+#include <QPointer>
 
 #include "pages/visits/VisitPosCardDelegate.h"
 #include "pages/visits/VisitValueCellDelegate.h"
 #include "pages/visits/VisitsTableHeaderView.h"
 #include "pages/visits/VisitsTableRules.h"
+#include "utils/OffThread.h"
 
 namespace olp {
 
@@ -107,6 +109,8 @@ bool VisitsTableWidget::viewportEvent(QEvent* event)
 
 void VisitsTableWidget::setVisits(UIVisitList visits)
 {
+    ++sorts_;
+    sorting_ = false;
     model_->setVisits(std::move(visits));
     setFixedHeight(contentHeight());
 }
@@ -114,7 +118,28 @@ void VisitsTableWidget::setVisits(UIVisitList visits)
 void VisitsTableWidget::onSort(int column, bool ascending)
 {
     sortAscending_ = !ascending;
-    model_->reorder(sortVisitsByColumn(model_->visits(), column, ascending));
+    const std::uint64_t number = ++sorts_;
+    if (model_->rowCount() < sortedApartFrom_) {
+        sorting_ = false;
+        model_->reorder(sortVisitsByColumn(model_->visits(), column, ascending));
+        return;
+    }
+    sorting_ = true;
+    QPointer<VisitsTableWidget> self(this);
+    offThread<std::shared_ptr<UIVisitList>>([visits = model_->visits(), column, ascending]() {
+        return std::make_shared<UIVisitList>(sortVisitsByColumn(visits, column, ascending));
+    })
+        .then(
+            [self, number](const std::shared_ptr<UIVisitList>& sorted) {
+                if (!self || number != self->sorts_)
+                    return; // a newer sort or list came meanwhile
+                self->sorting_ = false;
+                self->model_->reorder(std::move(*sorted));
+            },
+            [self, number](const rx::Error&) {
+                if (self && number == self->sorts_)
+                    self->sorting_ = false;
+            });
 }
 
 int VisitsTableWidget::contentHeight() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <QTableView>
@@ -22,6 +23,12 @@ public:
     void setVisits(UIVisitList visits);
     // Sorts by the column (0 to 14) and flips the flag to the other direction.
     void onSort(int column, bool ascending);
+    // A table of at least this many rows is sorted on a worker thread: its rows keep their
+    // order until the answer is in, and the latest sort asked for wins.
+    static constexpr int kSortedApartFrom = 2000;
+    void setSortedApartFrom(int rows) { sortedApartFrom_ = rows; }
+    // True while a sort runs on a worker thread.
+    bool isSorting() const { return sorting_; }
     bool sortAscending() const { return sortAscending_; }
     void setSortAscending(bool ascending) { sortAscending_ = ascending; }
     int contentHeight() const;
@@ -49,6 +56,10 @@ private:
     VisitsTableModel* model_ = nullptr;
     bool sortAscending_ = false;
     bool hasSortFlag_ = false;
+    int sortedApartFrom_ = kSortedApartFrom;
+    bool sorting_ = false;
+    // The number of the latest sort or new list: an older sort's answer is dropped.
+    std::uint64_t sorts_ = 0;
 };
 
 } // namespace olp

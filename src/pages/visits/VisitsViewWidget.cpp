@@ -29,6 +29,7 @@
 #include "ui/widgets/LoadFailedView.h"
 #include "utils/DatePicking.h"
 #include "utils/Logger.h"
+#include "utils/OffThread.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {
@@ -185,6 +186,9 @@ void VisitsViewWidget::rebuildScaffold()
     shownList_.clear();
     stops_.clear();
     sourceChanged_ = true;
+    ++groupings_;
+    grouping_ = false;
+    groupingList_.clear();
 
     auto* list = new LazyListView();
     list->setSpacing(0);
@@ -260,6 +264,7 @@ void VisitsViewWidget::rebuildScaffold()
     options.searchTextFieldPrefixWidget = buildSegmentControl();
     options.isLoading = bloc_->days().loading().stream();
     options.isSearchHide = false;
+    options.searchInSlices = true;
     options.preselectCategory = preselect_.stream();
     // The pinned header belongs to the table mode, in both segments.
     pinnedHeader_ = viewMode_ == ViewMode::table ? makePinnedHeader() : nullptr;
@@ -296,8 +301,13 @@ void VisitsViewWidget::rebuildScaffold()
     if (totalsBand_) {
         QPointer<VisitsTotalsWidget> totals = totalsBand_->totals();
         totalsSubscription_ = rx::combineLatest(shownVisits_.stream(), bloc_->filters().visitsWithExceptions(),
-                                                 [](const std::shared_ptr<const UIVisitList>& shown, const SharedUIVisits& ex) {
-                                                     return VisitFiltersState::getVisitsTotals(shown, ex);
+                                                 [](const std::shared_ptr<const ShownVisits>& shown, const SharedUIVisits& ex) {
+                                                     if (!shown)
+                                                         return VisitFiltersState::getVisitsTotals(nullptr, ex);
+                                                     // Made with these exceptions: already totalled.
+                                                     if (shown->totals && shown->exceptions == ex)
+                                                         return shown->totals;
+                                                     return VisitFiltersState::getVisitsTotals(shown->list, ex);
                                                  })
                                    .listen([totals](const std::optional<VisitsTotal>& t) {
                                        if (totals)
@@ -466,18 +476,68 @@ void VisitsViewWidget::showList(const UIVisitList& list)
 {
     // A search that keeps the same visits of the same list (a letter more that drops none)
     // changes nothing shown.
-    if (!sourceChanged_ && list == shownList_) {
+    if (!sourceChanged_ && list == (grouping_ ? groupingList_ : shownList_)) {
         refreshToolRow();
         return;
     }
     sourceChanged_ = false;
+    const std::uint64_t number = ++groupings_;
+    auto shared = std::make_shared<const UIVisitList>(list);
+    SharedUIVisits exceptions = bloc_->filters().visitsWithExceptions().valueOr(nullptr);
+    const bool stops = segment_ == 0;
+    const bool totals = static_cast<bool>(totalsBand_);
+    if (!stops || list.size() < groupedApartFrom_) {
+        grouping_ = false;
+        groupingList_.clear();
+        applyGrouped(list, shared, exceptions, groupVisits(shared, exceptions, stops, totals));
+        return;
+    }
+    // A long list is grouped apart: the keystroke that asked for it is drawn at once.
+    grouping_ = true;
+    groupingList_ = list;
+    QPointer<VisitsViewWidget> self(this);
+    offThread<std::shared_ptr<Grouped>>([shared, exceptions, totals]() {
+        return std::make_shared<Grouped>(groupVisits(shared, exceptions, true, totals));
+    })
+        .then(
+            [self, number, shared, exceptions](const std::shared_ptr<Grouped>& grouped) {
+                if (!self || number != self->groupings_)
+                    return; // a newer list is shown or being grouped
+                self->grouping_ = false;
+                const UIVisitList list = std::move(self->groupingList_);
+                self->groupingList_.clear();
+                self->applyGrouped(list, shared, exceptions, std::move(*grouped));
+            },
+            [self, number](const rx::Error& e) {
+                consolePrint(QStringLiteral("The shown visits could not be grouped: ") + rx::errorMessage(e));
+                if (self && number == self->groupings_)
+                    self->grouping_ = false;
+            });
+}
+
+VisitsViewWidget::Grouped VisitsViewWidget::groupVisits(const std::shared_ptr<const UIVisitList>& list,
+                                                        const SharedUIVisits& exceptions, bool stops, bool totals)
+{
+    Grouped grouped;
+    if (stops) {
+        grouped.stops = buildVisitStops(*list);
+        grouped.posIds = visitPosIds(*list);
+    }
+    if (totals)
+        grouped.totals = VisitFiltersState::getVisitsTotals(list, exceptions);
+    return grouped;
+}
+
+void VisitsViewWidget::applyGrouped(const UIVisitList& list, const std::shared_ptr<const UIVisitList>& shared,
+                                    const SharedUIVisits& exceptions, Grouped grouped)
+{
     shownList_ = list;
     // A search that finds nothing keeps the last figures; a day without visits has none.
     if (!list.empty() || sourceList_.empty())
-        shownVisits_.add(std::make_shared<const UIVisitList>(list));
+        shownVisits_.add(std::make_shared<const ShownVisits>(ShownVisits{shared, exceptions, std::move(grouped.totals)}));
     if (segment_ == 0) {
-        stops_ = buildVisitStops(list);
-        stopPosIds_ = visitPosIds(list);
+        stops_ = std::move(grouped.stops);
+        stopPosIds_ = std::move(grouped.posIds);
     }
     refreshBody();
     refreshToolRow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,6 +72,12 @@ public:
     QPushButton* visitsOnDayLink() const { return visitsOnDayLink_; }
     const std::vector<UIVisitStop>& stops() const { return stops_; }
     bool isToday() const;
+    // A shown list of at least this many visits is grouped into stops and totalled on a
+    // worker thread; the stops and totals shown before stay until the answer is in.
+    static constexpr std::size_t kGroupedApartFrom = 2000;
+    void setGroupedApartFrom(std::size_t visits) { groupedApartFrom_ = visits; }
+    // True while the list last searched is being grouped on a worker thread.
+    bool isGrouping() const { return grouping_; }
 
     // The routes chip's dialog and the POS type chip's dialog.
     void openRoutesFilter();
@@ -109,7 +116,24 @@ private:
     QWidget* buildFilterRow();
     QWidget* buildSegmentControl();
     QWidget* buildToolRow();
+    // The stops and totals of a shown list.
+    struct Grouped {
+        std::vector<UIVisitStop> stops;
+        std::vector<int> posIds;
+        std::optional<VisitsTotal> totals;
+    };
+    // What the totals band reads: the shown list and, when it was made, its totals with the
+    // exceptions of that time.
+    struct ShownVisits {
+        std::shared_ptr<const UIVisitList> list;
+        std::shared_ptr<const UIVisitList> exceptions;
+        std::optional<VisitsTotal> totals;
+    };
+    static Grouped groupVisits(const std::shared_ptr<const UIVisitList>& list, const std::shared_ptr<const UIVisitList>& exceptions, bool stops,
+                               bool totals);
     void showList(const UIVisitList& list);
+    void applyGrouped(const UIVisitList& list, const std::shared_ptr<const UIVisitList>& shared, const std::shared_ptr<const UIVisitList>& exceptions,
+                      Grouped grouped);
     void refreshBody();
     void refreshChips();
     void refreshToolRow();
@@ -152,11 +176,17 @@ private:
     // A list came from the bloc since the last one shown (its visits may have changed).
     bool sourceChanged_ = true;
     UIVisitList shownList_;
+    // The list being grouped on a worker thread, and the number of the latest grouping: an
+    // answer for an older one is dropped.
+    UIVisitList groupingList_;
+    bool grouping_ = false;
+    std::uint64_t groupings_ = 0;
+    std::size_t groupedApartFrom_ = kGroupedApartFrom;
     std::vector<UIVisitStop> stops_;
     std::vector<int> stopPosIds_;
     TagModels tableTags_;
     // The last non-empty list shown (none before), for the totals.
-    rx::BehaviorSubject<std::shared_ptr<const UIVisitList>> shownVisits_;
+    rx::BehaviorSubject<std::shared_ptr<const ShownVisits>> shownVisits_;
     rx::PublishSubject<SearchCategoryPtr> preselect_;
 };
 

@@ -146,6 +146,9 @@ public:
         // A header below gridHeader that is told every new list (null before the first).
         QWidget* gridHeaderWithData = nullptr;
         std::function<void(const List*)> updateGridHeaderWithData;
+        // A text search over a long list runs in slices from the event loop, so that a
+        // keystroke is drawn at once; setItems is given the list only once it is complete.
+        bool searchInSlices = false;
     };
 
     CategorySearchBuilder(CategorySearchBody<T> body, rx::Stream<List> dataStream, Options options = {}, QWidget* parent = nullptr)
@@ -157,7 +160,7 @@ public:
     {
         // A body that takes growing lists, with no header that reads them, gets the first
         // screenful of a text search at once.
-        bloc()->setSlicing(setShown_ && !setItems_ && !options_.updateGridHeaderWithData);
+        bloc()->setSlicing((setShown_ && !setItems_ && !options_.updateGridHeaderWithData) || options_.searchInSlices);
         if (options_.updateGridHeaderWithData)
             options_.updateGridHeaderWithData(nullptr);
         subscriptions_ += dataStream.listen([this](const List& list) { onData(list); });
@@ -170,6 +173,9 @@ public:
 protected:
     void deliverList() override
     {
+        // A body that takes whole lists waits for the end of a search in slices.
+        if (options_.searchInSlices && bloc()->isSearching())
+            return;
         if (setShown_)
             setShown_(search_);
         if (!setItems_ && !options_.updateGridHeaderWithData)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "blocs/visits/VisitDaysState.h"
 #include "models/UIPos.h"
 #include "support/TestPlatform.h"
@@ -241,6 +243,54 @@ TEST_F(VisitDaysStateTest, InactivePointsOfSaleAreLeftOutAndTheLoadingFlagIsSetB
     EXPECT_TRUE(state->loading().value());
     state->setLoading(false);
     EXPECT_FALSE(state->loading().value());
+}
+
+TEST_F(VisitDaysStateTest, ALongListIsBuiltOffTheScreensThreadTheSameAndOnlyTheLatestIsShown)
+{
+    const auto answer = visitList({recordedVisit(1, "Completed", 2000), recordedVisit(2, "Skipped", 1000, 901),
+                                   recordedVisit(3, "Completed", 3000, 902), recordedVisit(4, "Voided", 4000, 903)});
+    // At once, as a short list is.
+    std::vector<int> expected;
+    {
+        auto shortList = makeState();
+        shortList->selectDates({dates::today().addDays(-2)});
+        fake.visitAnswers.back().resolve(answer);
+        expected = listedIds(shortList->visitsOnDateRangeResult().value());
+        ASSERT_EQ(expected, (std::vector<int>{3, 1}));
+    }
+
+    auto state = makeState();
+    state->setBuiltApartFrom(1); // every list, as a long one would be
+    int lists = 0;
+    auto counted = state->visitsOnDateRangeResult().listen([&lists](const SharedUIVisits& l) { lists += l ? 1 : 0; });
+    state->selectDates({dates::today().addDays(-2)});
+    fake.visitAnswers.back().resolve(answer);
+    EXPECT_TRUE(state->isBuilding());
+    EXPECT_EQ(state->visitsOnDateRangeResult().value(), nullptr);
+    EXPECT_TRUE(state->loading().value()) << "the page shows it is loading until the list is in";
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !state->isBuilding(); }, 3000));
+    EXPECT_EQ(listedIds(state->visitsOnDateRangeResult().value()), expected);
+    EXPECT_FALSE(state->loading().value());
+    EXPECT_EQ(lists, 1);
+
+    // Two rebuilds asked for in a row: the answer of the first is dropped, the list shown
+    // before stays meanwhile and loading() stays false.
+    state->setShowSkippedVisits(true);
+    state->setShowSkippedVisits(false);
+    EXPECT_EQ(listedIds(state->visitsOnDateRangeResult().value()), expected);
+    EXPECT_FALSE(state->loading().value());
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !state->isBuilding(); }, 3000));
+    QTest::qWait(50);
+    EXPECT_EQ(lists, 2) << "only the latest build is shown";
+    EXPECT_EQ(listedIds(state->visitsOnDateRangeResult().value()), expected);
+
+    // A new selection drops a build still running for the one before.
+    state->setShowSkippedVisits(true);
+    state->selectDates({dates::today().addDays(-3)});
+    EXPECT_FALSE(state->isBuilding());
+    QTest::qWait(50);
+    EXPECT_EQ(state->visitsOnDateRangeResult().value(), nullptr) << "the new days are not answered yet";
+    EXPECT_TRUE(state->loading().value());
 }
 
 } // namespace OLP_TEST_FILE

@@ -215,6 +215,39 @@ TEST_F(VisitsPageTest, ASearchThatNarrowsTheStopsShowsOnlyTheMatchingOnes)
     EXPECT_EQ(view->body()->itemCount(), 1);
 }
 
+TEST_F(VisitsPageTest, AListGroupedOffTheScreensThreadShowsTheSameStopsAndTotalsAndOnlyTheLatestList)
+{
+    auto* page = open();
+    auto* view = page->view();
+    view->setGroupedApartFrom(1); // every list, as a long one would be
+    show(day());
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !view->isGrouping(); }, 3000));
+    EXPECT_EQ(view->totals()->valueOf(QStringLiteral("Visit Progress")), QStringLiteral("2 of 4"));
+    EXPECT_EQ(view->totals()->valueOf(QStringLiteral("Total Exceptions")), QStringLiteral("1"));
+    ASSERT_EQ(view->stops().size(), 3u);
+    EXPECT_EQ(view->body()->itemCount(), 3);
+    EXPECT_TRUE(view->pickOrdersLink()->isEnabled());
+
+    // Two lists in a row: the answer for the first comes too late to be shown.
+    auto bloc = blocProvider().visits();
+    UIVisitList first = day();
+    UIVisitList second = {day().front()};
+    bloc->days().publishVisitsOnDateRangeForTests(std::make_shared<const UIVisitList>(first));
+    bloc->days().publishVisitsOnDateRangeForTests(std::make_shared<const UIVisitList>(second));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !view->isGrouping(); }, 3000));
+    QTest::qWait(50);
+    ASSERT_EQ(view->stops().size(), 1u);
+    EXPECT_EQ(view->stops().front().visits.front()->id, 1);
+    EXPECT_EQ(view->body()->itemCount(), 1);
+    EXPECT_EQ(view->totals()->valueOf(QStringLiteral("Visit Progress")), QStringLiteral("1 of 1"));
+
+    // The table reads the grouped stops too.
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
+    QApplication::processEvents();
+    ASSERT_NE(view->table(), nullptr);
+    EXPECT_EQ(view->table()->visitsModel()->rowCount(), 1);
+}
+
 TEST_F(VisitsPageTest, AManagerSeesNoTotals)
 {
     auto* page = open(UserRoles::manager);

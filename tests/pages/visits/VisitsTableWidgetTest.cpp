@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTest>
 
 #include "models/UICustomer.h"
 #include "pages/visits/VisitPosCardDelegate.h"
@@ -291,6 +292,52 @@ TEST(VisitsTotalsProgress, AFourDigitCountStandsWholeOnTheBar)
     t.completed = 3;
     totals.setTotals(t);
     EXPECT_EQ(totals.progressFont().pixelSize(), 16);
+}
+
+TEST(VisitsTableWidget, ALongTableSortedOffTheScreensThreadGetsTheSameOrderKeepsItsIndexesAndTheLatestSortWins)
+{
+    UIVisitList visits;
+    for (int id = 1; id <= 40; ++id) {
+        auto v = tableVisit(id, "R1", "Machine");
+        v->bills = (id * 37) % 41 * 100;
+        v->status = id % 3 == 0 ? QStringLiteral("In Progress") : QStringLiteral("Completed");
+        visits.push_back(v);
+    }
+    const int cash = static_cast<int>(VisitColumn::countedCash);
+    const int status = static_cast<int>(VisitColumn::status);
+    const auto ids = [](const VisitsTableModel& model) {
+        std::vector<int> out;
+        for (int row = 0; row < model.rowCount(); ++row)
+            out.push_back(model.visitAt(row)->id);
+        return out;
+    };
+    std::vector<int> byStatus;
+    for (const auto& v : sortVisitsByColumn(visits, status, true))
+        byStatus.push_back(v->id);
+
+    VisitsTableWidget table;
+    table.setSortedApartFrom(1); // every table, as a long one would be
+    table.setVisits(visits);
+    table.resize(1200, 600);
+    // The table selects nothing; a kept index of a row (as the view's own are) follows it.
+    const QPersistentModelIndex kept(table.visitsModel()->index(0, 0));
+    const auto chosen = table.visitsModel()->visitAt(0);
+    table.onSort(cash, true);
+    EXPECT_TRUE(table.isSorting());
+    EXPECT_EQ(table.visitsModel()->visitAt(0), chosen) << "the rows keep their order until the answer is in";
+    table.onSort(status, true); // asked for before the first answer: it wins
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !table.isSorting(); }, 3000));
+    QTest::qWait(50);
+    EXPECT_EQ(ids(*table.visitsModel()), byStatus);
+    ASSERT_TRUE(kept.isValid());
+    EXPECT_EQ(table.visitsModel()->visitAt(kept.row()), chosen) << "the kept index follows its visit";
+
+    // A new list drops a sort still running for the list before.
+    table.onSort(cash, true);
+    table.setVisits({visits.front()});
+    EXPECT_FALSE(table.isSorting());
+    QTest::qWait(50);
+    ASSERT_EQ(table.visitsModel()->rowCount(), 1);
 }
 
 } // namespace OLP_TEST_FILE

@@ -1,0 +1,53 @@
+#pragma once
+
+// Work that would hold the screen, done on a worker thread: the future completes on the
+// application's thread with the work's value (an exception the work throws rejects it).
+//
+//     offThread<Summary>([list] { return summarize(list); }).then([](const Summary& s) { ... });
+//
+// The work must only read what the application's thread does not change meanwhile (copies,
+// shared immutable data). A future whose application has gone never completes.
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+#include "core/rx/Future.h"
+
+namespace olp {
+
+template <class T>
+rx::Future<T> offThread(std::function<T()> work)
+{
+    rx::Promise<T> promise;
+    auto future = promise.future();
+    QPointer<QCoreApplication> app(QCoreApplication::instance());
+    QThreadPool::globalInstance()->start([promise, app, work = std::move(work)] {
+        std::exception_ptr failed;
+        std::optional<T> value;
+        try {
+            value.emplace(work());
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        if (!app)
+            return;
+        QMetaObject::invokeMethod(
+            app.data(),
+            [promise, failed, value = std::move(value)]() mutable {
+                if (failed)
+                    promise.reject(failed);
+                else
+                    promise.resolve(std::move(*value));
+            },
+            Qt::QueuedConnection);
+    });
+    return future;
+}
+
+} // namespace olp
