@@ -53,7 +53,7 @@ TEST_F(EditEquipmentDialogTest, TheEditorRefusesMissingFieldsThenCreatesEditsMov
     server().failMethod(kUpsertEquipment, grpc::StatusCode::INTERNAL, "refused");
     QTest::mouseClick(apply, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !callsOf(kUpsertEquipment).empty(); }));
-    QTest::qWait(200);
+    settle(); // the refusal is in
     EXPECT_TRUE(handle.navigator() && handle.navigator()->findChild<EquipmentConfirmationPage*>()) << "a refused save stays on the step";
     server().clearControls();
     QTest::mouseClick(apply, Qt::LeftButton);

@@ -58,7 +58,7 @@ TEST_F(EditServiceCallPageTest, TheCreateDialogSaysWhatIsMissingAndClosesOnlyAft
     server().failMethod(kUpdateCalls, grpc::StatusCode::INTERNAL, "refused");
     QTest::mouseClick(done, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !callsOf(kUpdateCalls).empty(); }));
-    QTest::qWait(200);
+    settle(); // the refusal is in
     ASSERT_TRUE(nav.findChild<EditServiceCallPage*>()) << "a refused upload keeps the dialog and the input";
     EXPECT_EQ(editor->issueField()->toPlainText(), QStringLiteral("Lights out"));
     server().clearControls();

@@ -20,7 +20,7 @@ TEST_F(MaintenancePageTest, ThePageCountsCallsFiltersByTileAndChipAndShowsCardsO
     ASSERT_TRUE(drawerPage(DrawerPage::maintenance)) << "the drawer offers the page";
     auto* page = static_cast<MaintenancePage*>(drawerPage(DrawerPage::maintenance)());
     nav.push(page);
-    QTest::qWait(300);
+    settle(); // the page's loads are in
     const auto& calls = blocProvider().serviceCalls()->uiServiceCalls().value();
     const auto counts = maintenancerules::tileCounts(calls);
     EXPECT_EQ(counts[0], static_cast<int>(calls.size()));

@@ -426,7 +426,7 @@ TEST_F(PosPagesTest, ThePlanogramBuilderSavesTheRowsAndClosesOnlyWhenSaved)
     planogram->addPlanogramRow();
     builder->save();
     ASSERT_TRUE(waitUntil([&] { return !callsOf(kUpsertInventory).empty(); }));
-    QTest::qWait(200);
+    settle(); // the refusal is in
     EXPECT_EQ(nav.currentWidget(), builder) << "a failed save keeps the builder and its edit";
     server().clearControls();
     builder->save();
@@ -580,7 +580,7 @@ TEST_F(PosPagesTest, TheBuildersGoBackAndAskBeforeAnUnsavedEditIsDropped)
         server().failMethod(kUpsertInventory, grpc::StatusCode::INVALID_ARGUMENT, "refused");
         builder->save();
         ASSERT_TRUE(waitUntil([&] { return callsOf(kUpsertInventory).size() > callsBefore; }));
-        QTest::qWait(200);
+        settle(); // the refusal is in
         server().clearControls();
         ASSERT_EQ(nav.currentWidget(), builder) << "a failed save keeps the builder";
 

@@ -82,7 +82,7 @@ protected:
                 listed = listed || c.method == "/locations.LocationsService/ListWarehouseInventories";
             return listed && bloc->stock().stockData().valueOr(nullptr) != nullptr;
         });
-        QTest::qWait(100);
+        ClientFixture::settle();
         if (!loaded || bloc->counts().hasActiveWarehouseInventory().valueOr(true))
             return nullptr;
         return depot;
