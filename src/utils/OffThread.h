@@ -9,6 +9,8 @@
 // shared immutable data). A future whose application has gone never completes.
 
 #include <exception>
+#include <memory>
+#include <vector>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -48,6 +50,25 @@ rx::Future<T> offThread(std::function<T()> work)
             Qt::QueuedConnection);
     });
     return future;
+}
+
+// The shared values of a long list, sharing one owner that frees them all on a worker
+// thread once the last of them is let go of (whichever list or page that is): freeing
+// thousands of them then costs the application's thread no frame. One kept keeps them all.
+template <class T>
+std::vector<std::shared_ptr<T>> freedTogetherOffThread(std::vector<std::shared_ptr<T>> list)
+{
+    auto batch = std::shared_ptr<std::vector<std::shared_ptr<T>>>(new std::vector<std::shared_ptr<T>>(list),
+                                                                  [](std::vector<std::shared_ptr<T>>* doomed) {
+                                                                      if (!QCoreApplication::instance()) {
+                                                                          delete doomed;
+                                                                          return;
+                                                                      }
+                                                                      QThreadPool::globalInstance()->start([doomed] { delete doomed; });
+                                                                  });
+    for (auto& v : list)
+        v = std::shared_ptr<T>(batch, v.get());
+    return list;
 }
 
 } // namespace olp

@@ -8,6 +8,7 @@
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "utils/Logger.h"
+#include "utils/OffThread.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {
@@ -231,7 +232,7 @@ void CalendarScheduleBloc::scheduleRecalculation()
     if (pending_)
         return;
     pending_ = true;
-    QTimer::singleShot(30, this, [this]() { recalculate(); });
+    QTimer::singleShot(30, this, [this]() { recalculateSoon(); });
 }
 
 std::optional<std::vector<QDateTime>> CalendarScheduleBloc::plannedDays(int routeId, int posId, const QDateTime& from, int days) const
@@ -261,17 +262,22 @@ std::optional<std::vector<QDateTime>> CalendarScheduleBloc::plannedDays(int rout
     return dates;
 }
 
-void CalendarScheduleBloc::recalculate()
-{
-    pending_ = false;
-    if (!posesById_ || !routes_)
-        return;
-    QElapsedTimer timer;
-    timer.start();
+struct CalendarScheduleBloc::StopsRequest {
+    // Shared immutable values, read by the worker.
+    UIPosesById poses;
+    SharedIdMap<routes::Route> routes;
+    SharedList<routes::OneDayOverride> overrides;
+    // The rest of the inputs, copied.
     CalendarStopInputs in;
-    in.poses.reserve(posesById_->size());
-    for (const auto& [id, pos] : *posesById_)
-        in.poses.push_back(pos);
+};
+
+CalendarScheduleBloc::StopsRequest CalendarScheduleBloc::stopsRequest() const
+{
+    StopsRequest r;
+    r.poses = posesById_;
+    r.routes = routes_;
+    r.overrides = overrides_->shownOneDayOverrides();
+    CalendarStopInputs& in = r.in;
     for (const auto& c : filters_->filterCustomers().value())
         if (c)
             in.posFilter.customerIds.push_back(c->id);
@@ -282,11 +288,9 @@ void CalendarScheduleBloc::recalculate()
         if (p)
             in.posFilter.posIds.push_back(p->id);
     in.posFilter.posTypes = filters_->filterPosTypes().value();
-    in.scheduleItemsByPosId = calendarrules::scheduleItemsByPosId(*routes_);
-    in.overrides = calendarrules::overridesOfRunningRoutes(overrides_->shownOneDayOverrides(), *routes_);
     if (cachedRanges_)
-        for (const auto& r : *cachedRanges_)
-            in.scheduleRanges.push_back(*r);
+        for (const auto& range : *cachedRanges_)
+            in.scheduleRanges.push_back(*range);
     in.uiRoutesById = uiRoutesById_;
     for (const auto& route : filters_->filterRoutes().value())
         if (route && route->id)
@@ -295,14 +299,73 @@ void CalendarScheduleBloc::recalculate()
     in.selectedDate = selectedDate_.value();
     in.windowStart = monthStart_.value();
     in.windowEnd = monthEnd_.value();
-    auto out = calendarrules::monthStops(in);
+    return r;
+}
+
+CalendarStops CalendarScheduleBloc::computeStops(const StopsRequest& request)
+{
+    CalendarStopInputs in = request.in;
+    in.poses.reserve(request.poses->size());
+    for (const auto& [id, pos] : *request.poses)
+        in.poses.push_back(pos);
+    in.scheduleItemsByPosId = calendarrules::scheduleItemsByPosId(*request.routes);
+    in.overrides = calendarrules::overridesOfRunningRoutes(request.overrides, *request.routes);
+    return calendarrules::monthStops(in);
+}
+
+void CalendarScheduleBloc::recalculate()
+{
+    pending_ = false;
+    // A computation under way answers for older inputs.
+    ++calculations_;
+    calculating_ = false;
+    if (!posesById_ || !routes_)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    showStops(computeStops(stopsRequest()), timer);
+}
+
+void CalendarScheduleBloc::recalculateSoon()
+{
+    if (!posesById_ || !routes_ || posesById_->size() < backend_.computedApartFrom) {
+        recalculate();
+        return;
+    }
+    pending_ = false;
+    const std::uint64_t number = ++calculations_;
+    calculating_ = true;
+    QElapsedTimer timer;
+    timer.start();
+    const auto self = guard_.watch(this);
+    offThread<std::shared_ptr<CalendarStops>>([request = stopsRequest()]() { 
+                auto out = std::make_shared<CalendarStops>(computeStops(request));
+                out->stops = freedTogetherOffThread(std::move(out->stops));
+                return out;
+            })
+        .then(
+            [self, number, timer](const std::shared_ptr<CalendarStops>& out) {
+                if (!self || number != self->calculations_)
+                    return;
+                self->calculating_ = false;
+                self->showStops(std::move(*out), timer);
+            },
+            [self, number](const rx::Error& e) {
+                consolePrint(QStringLiteral("The calendar's stops could not be computed: ") + rx::errorMessage(e));
+                if (self && number == self->calculations_)
+                    self->calculating_ = false;
+            });
+}
+
+void CalendarScheduleBloc::showStops(CalendarStops out, const QElapsedTimer& timer)
+{
     if (!out.skippedItemIds.empty() && !skipLogged_) {
         skipLogged_ = true;
         consolePrint(QStringLiteral("Calendar: %1 schedule item(s) without weeks in rotation skipped").arg(out.skippedItemIds.size()));
     }
     if (out.visitsCountByDate)
         visitsCount_.add(*out.visitsCountByDate);
-    stops_.add(out.stops);
+    stops_.add(std::move(out.stops));
     consolePrint(QStringLiteral("Calendar stops took %1s").arg(double(timer.elapsed()) / 1000.0));
 }
 

@@ -10,6 +10,7 @@
 // overrides an edit applies and saves (CalendarOverridesState), the schedule ranges
 // (CalendarRangesState) and the stop sequence (CalendarSequenceState).
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 
@@ -31,6 +33,7 @@
 #include "blocs/routes/CalendarStopRules.h"
 #include "blocs/routes/RoutesBloc.h"
 #include "blocs/routes/ScheduleRules.h"
+#include "core/LifeGuard.h"
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
 
@@ -54,6 +57,8 @@ struct CalendarScheduleBackend {
     std::function<void()> loadScheduleRanges;
     // The local date today (the platform's clock when empty).
     std::function<QDate()> today;
+    // From this many points of sale on, the stops are computed on a worker thread.
+    std::size_t computedApartFrom = 1000;
 
     static CalendarScheduleBackend ridozudo();
 };
@@ -101,8 +106,11 @@ public:
     void setWindow(const QDateTime& start, const QDateTime& end, bool includeUnscheduledPos);
     // The selected date, which is also the sequence date (none: an invalid one).
     void selectDate(const std::optional<QDateTime>& date);
-    // Recomputes the stops now (the pipes' debounce skipped), for tests and benchmarks.
+    // Recomputes the stops now (the pipes' debounce skipped), for tests and benchmarks; a
+    // computation on a worker thread still under way is dropped.
     void recalculate();
+    // Whether stops are being computed on a worker thread (the ones shown stay until then).
+    bool isCalculating() const { return calculating_; }
 
     // ---- the helpers the calendar's pages act on ----------------------------------------
     CalendarFiltersState& filters() { return *filters_; }
@@ -127,6 +135,14 @@ private:
     void connectHelpers();
     void loadWindow();
     void scheduleRecalculation();
+    // The debounced recalculation: on a worker thread for a large account, else at once.
+    void recalculateSoon();
+    // What the stops are computed from, but for what the worker derives from the shared
+    // values it holds (the poses, the routes' schedule items and the overrides shown).
+    struct StopsRequest;
+    StopsRequest stopsRequest() const;
+    static CalendarStops computeStops(const StopsRequest& request);
+    void showStops(CalendarStops out, const QElapsedTimer& timer);
     void updatePdfData();
 
     CalendarScheduleBackend backend_;
@@ -137,6 +153,9 @@ private:
     SharedList<routes::ScheduleRange> cachedRanges_;
     bool includeUnscheduled_ = false;
     bool pending_ = false;
+    bool calculating_ = false;
+    // The number of the latest computation (an older one's answer is dropped).
+    std::uint64_t calculations_ = 0;
     bool skipLogged_ = false;
     rx::BehaviorSubject<QDateTime> monthStart_;
     rx::BehaviorSubject<QDateTime> monthEnd_;
@@ -152,6 +171,7 @@ private:
     std::unique_ptr<CalendarSequenceState> sequence_;
     std::unique_ptr<CalendarRangesState> ranges_;
     std::unique_ptr<CalendarOverridesState> overrides_;
+    LifeGuard guard_;
 };
 
 } // namespace olp

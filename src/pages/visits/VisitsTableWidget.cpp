@@ -109,6 +109,10 @@ bool VisitsTableWidget::viewportEvent(QEvent* event)
 
 void VisitsTableWidget::setVisits(UIVisitList visits)
 {
+    // The same rows in the same order (the table shown again, a row bound again): the
+    // model, its order and a sort under way stay.
+    if (visits == model_->visits())
+        return;
     ++sorts_;
     sorting_ = false;
     model_->setVisits(std::move(visits));

@@ -243,6 +243,22 @@ TEST(VisitsTableSort, MovesTheRowsWithoutResettingTheModel)
               visitCellText(*model->visitAt(0), static_cast<int>(VisitColumn::date)));
 }
 
+TEST(VisitsTableSort, TheSameRowsBoundAgainResetNothingAndAnotherOrderIsTaken)
+{
+    ShownTable shown(1280);
+    auto* model = shown.table->visitsModel();
+    const auto given = model->visits();
+    int resets = 0;
+    QObject::connect(model, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    shown.table->setVisits(given);
+    EXPECT_EQ(resets, 0) << "the table shown again with the same rows";
+    shown.table->onSort(static_cast<int>(VisitColumn::date), false);
+    ASSERT_NE(model->visits(), given);
+    shown.table->setVisits(given);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(model->visits(), given) << "a list in another order than the sorted one is shown as given";
+}
+
 TEST(VisitsTableCells, EveryStatusStandsWholeInTheNarrowestWindow)
 {
     ShownTable shown(1280);

@@ -1,0 +1,163 @@
+// The calendar's stops of a large account, computed on a worker thread: the same stops as
+// at once, the older of two computations dropped, and no change before the answer.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThreadPool>
+
+#include "blocs/routes/CalendarScheduleBloc.h"
+#include "models/UIPos.h"
+#include "support/TestPlatform.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+
+namespace {
+
+QDateTime utc(int y, int m, int d)
+{
+    return QDateTime(QDate(y, m, d), QTime(0, 0), Qt::UTC);
+}
+
+// A route visiting each point of sale every week, on the day of the cycle given.
+SharedIdMap<routes::Route> weeklyRoute(const std::vector<int>& posIds)
+{
+    routes::Route route;
+    route.set_id(2);
+    route.set_code("R2");
+    route.set_active(true);
+    int id = 1;
+    for (const int posId : posIds) {
+        auto* item = route.add_schedule();
+        item->set_id(id++);
+        item->set_route_id(2);
+        item->set_point_of_sale_id(posId);
+        item->set_day_in_cycle(posId % 7);
+        item->set_weeks_in_rotation(1);
+        item->set_type_of_work("collect");
+        item->set_number_of_visits(1);
+        item->mutable_start_date()->set_seconds(utc(2023, 1, 1).toSecsSinceEpoch());
+        item->mutable_range_start()->set_year(2023);
+        item->mutable_range_start()->set_month(1);
+        item->mutable_range_start()->set_day(1);
+        item->mutable_range_end()->set_year(2100);
+        item->mutable_range_end()->set_month(1);
+        item->mutable_range_end()->set_day(1);
+    }
+    auto map = std::make_shared<IdMap<routes::Route>>();
+    map->insert(2, std::make_shared<routes::Route>(route));
+    return map;
+}
+
+UIPosesById posesOf(const std::vector<int>& ids)
+{
+    auto poses = std::make_shared<OrderedMap<int, std::shared_ptr<UIPos>>>();
+    for (const int id : ids) {
+        auto p = std::make_shared<UIPos>();
+        p->id = id;
+        p->title = QStringLiteral("Point %1").arg(id);
+        customers::Location place;
+        place.set_id(100 + id);
+        p->customerLocation = place;
+        customers::Customer customer;
+        customer.set_id(3);
+        customer.set_title("Harbor Clinic");
+        p->customer = customer;
+        poses->insert(id, p);
+    }
+    return poses;
+}
+
+struct Fixture {
+    test::TestPlatformScope platform;
+    rx::BehaviorSubject<SharedIdMap<routes::Route>> routes;
+    std::unique_ptr<CalendarScheduleBloc> bloc;
+    explicit Fixture(std::size_t apartFrom)
+    {
+        CalendarScheduleBackend b;
+        b.today = []() { return QDate(2027, 3, 9); };
+        b.routes = routes.stream();
+        b.computedApartFrom = apartFrom;
+        bloc = std::make_unique<CalendarScheduleBloc>(b);
+        routes.add(weeklyRoute({1, 2, 3, 4}));
+        bloc->inPosesById(posesOf({1, 2, 3, 4}));
+    }
+    // Until the debounced computation has answered.
+    void settle()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        do
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while ((waited.elapsed() < 60 || bloc->isCalculating()) && waited.elapsed() < 10'000);
+        EXPECT_FALSE(bloc->isCalculating());
+    }
+};
+
+// What a stop list shows: each row's point of sale and its visits' dates.
+std::vector<std::pair<int, std::vector<qint64>>> shown(const ScheduleStopList& stops)
+{
+    std::vector<std::pair<int, std::vector<qint64>>> out;
+    for (const auto& stop : stops)
+        for (const auto& row : stop->poses()) {
+            std::vector<qint64> dates;
+            for (const auto& v : row->scheduledVisits)
+                dates.push_back(v.date.toMSecsSinceEpoch());
+            out.emplace_back(row->pos ? row->pos->id : 0, dates);
+        }
+    return out;
+}
+
+} // namespace
+
+TEST(CalendarStopsApart, AWorkerComputesTheStopsComputedAtOnce)
+{
+    Fixture atOnce(1000);
+    atOnce.settle();
+    Fixture apart(0);
+    apart.settle();
+    const auto expected = shown(atOnce.bloc->currentMonthScheduleStops().value());
+    ASSERT_EQ(expected.size(), 4u);
+    EXPECT_EQ(shown(apart.bloc->currentMonthScheduleStops().value()), expected);
+    EXPECT_EQ(apart.bloc->visitsCountByDate().value(), atOnce.bloc->visitsCountByDate().value());
+
+    // A date selected keeps only its points of sale, whichever thread computes.
+    atOnce.bloc->selectDate(atOnce.bloc->currentMonthScheduleStops().value().front()->poses().front()->scheduledVisits.front().date);
+    apart.bloc->selectDate(apart.bloc->currentMonthScheduleStops().value().front()->poses().front()->scheduledVisits.front().date);
+    atOnce.settle();
+    apart.settle();
+    EXPECT_EQ(shown(apart.bloc->currentMonthScheduleStops().value()), shown(atOnce.bloc->currentMonthScheduleStops().value()));
+    EXPECT_EQ(shown(apart.bloc->currentMonthScheduleStops().value()).size(), 1u);
+}
+
+TEST(CalendarStopsApart, TheStopsShownStayUntilTheWorkerAnswersAndTheLatestWins)
+{
+    Fixture f(0);
+    f.settle();
+    const auto before = f.bloc->currentMonthScheduleStops().value();
+    ASSERT_EQ(shown(before).size(), 4u);
+
+    // A new route list: the worker starts, the list shown stays meanwhile.
+    f.routes.add(weeklyRoute({1, 2}));
+    QElapsedTimer waited;
+    waited.start();
+    while (!f.bloc->isCalculating() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(f.bloc->isCalculating());
+    EXPECT_EQ(f.bloc->currentMonthScheduleStops().value(), before);
+
+    // Computed at once before the worker answers: the worker's older answer is dropped.
+    f.routes.add(weeklyRoute({3}));
+    f.bloc->recalculate();
+    EXPECT_FALSE(f.bloc->isCalculating());
+    const auto latest = shown(f.bloc->currentMonthScheduleStops().value());
+    ASSERT_EQ(latest.size(), 1u);
+    EXPECT_EQ(latest.front().first, 3);
+    QThreadPool::globalInstance()->waitForDone();
+    f.settle();
+    EXPECT_EQ(shown(f.bloc->currentMonthScheduleStops().value()), latest);
+}
+
+} // namespace OLP_TEST_FILE
