@@ -338,7 +338,7 @@ void CalendarScheduleBloc::recalculateSoon()
     QElapsedTimer timer;
     timer.start();
     const auto self = guard_.watch(this);
-    offThread<std::shared_ptr<CalendarStops>>([request = stopsRequest()]() { 
+    offThread<std::shared_ptr<CalendarStops>>([request = stopsRequest()]() {
                 auto out = std::make_shared<CalendarStops>(computeStops(request));
                 out->stops = freedTogetherOffThread(std::move(out->stops));
                 return out;
