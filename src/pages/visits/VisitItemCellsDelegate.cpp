@@ -10,6 +10,7 @@
 
 #include "pages/visits/VisitItemsTableWidget.h"
 #include "ui/ZizidDataTable.h"
+#include "ui/table/ShapedTexts.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/NetworkImage.h"
 
@@ -105,9 +106,14 @@ void VisitItemCellsDelegate::paintProduct(QPainter* painter, const QRect& rect, 
     const QRect title = places->second.title.translated(rect.topLeft());
     painter->save();
     painter->setClipRect(title, Qt::IntersectClip);
-    painter->setFont(title_->font());
-    const int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, title_->alignment())) | Qt::TextForceLeftToRight;
-    title_->style()->drawItemText(painter, title, flags, title_->palette(), title_->isEnabled(), cell.text, title_->foregroundRole());
+    if (ShapedTexts::isOneRun(cell.text)) {
+        painter->setPen(title_->palette().color(title_->foregroundRole()));
+        titleTexts().drawLine(painter, title, cell.text);
+    } else {
+        painter->setFont(title_->font());
+        const int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, title_->alignment())) | Qt::TextForceLeftToRight;
+        title_->style()->drawItemText(painter, title, flags, title_->palette(), title_->isEnabled(), cell.text, title_->foregroundRole());
+    }
     painter->restore();
 }
 
@@ -138,30 +144,43 @@ int VisitItemCellsDelegate::contentWidth(const ZizidDataCell& cell) const
         return *titleWidths_.insert(cell.text, widget_->sizeHint().width());
     }
     // One line of the spans, a blank after each (the label counts the last one too).
-    const QFontMetricsF metrics(widget_->font());
-    const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    const ShapedTexts& texts = spanTexts();
+    const qreal blank = texts.exactWidth(QStringLiteral(" "));
     qreal width = 0;
     for (const auto& span : shownSpans(cell, widget_))
-        width += metrics.horizontalAdvance(span.text) + blank;
+        width += texts.exactWidth(span.text) + blank;
     return static_cast<int>(std::ceil(width));
 }
 
 void VisitItemCellsDelegate::paintSpans(QPainter* painter, const QRect& rect, const QMargins& margins, const ZizidDataCell& cell) const
 {
     // As the label lays out its line: from the left, centred in the height.
-    const QFont font = widget_->font();
-    const QFontMetricsF metrics(font);
+    const ShapedTexts& texts = spanTexts();
+    const QFontMetricsF metrics(texts.font());
     const QRect content = rect.marginsRemoved(margins);
     const qreal lineHeight = metrics.ascent() + metrics.descent();
     const qreal baseline = content.top() + std::floor((content.height() - std::ceil(lineHeight)) / 2.0) + metrics.ascent();
-    painter->setFont(font);
     qreal x = content.left();
-    const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    const qreal blank = texts.exactWidth(QStringLiteral(" "));
     for (const auto& span : shownSpans(cell, widget_)) {
         painter->setPen(QColor(qRed(span.color), qGreen(span.color), qBlue(span.color)));
-        painter->drawText(QPointF(x, baseline), span.text);
-        x += metrics.horizontalAdvance(span.text) + blank;
+        texts.drawAt(painter, QPointF(x, baseline), span.text);
+        x += texts.exactWidth(span.text) + blank;
     }
+}
+
+const ShapedTexts& VisitItemCellsDelegate::spanTexts() const
+{
+    if (!texts_ || texts_->font() != widget_->font())
+        texts_ = std::make_unique<ShapedTexts>(widget_->font());
+    return *texts_;
+}
+
+const ShapedTexts& VisitItemCellsDelegate::titleTexts() const
+{
+    if (!texts_ || texts_->font() != title_->font())
+        texts_ = std::make_unique<ShapedTexts>(title_->font());
+    return *texts_;
 }
 
 void VisitItemCellsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -19,6 +19,7 @@ class QLabel;
 
 namespace olp {
 
+class ShapedTexts;
 class ZizidDataTable;
 
 // Draws the product cells (thumbnail and title) or the multicolour cells (Start, a
@@ -51,6 +52,10 @@ private:
     // when it has none; none while it loads.
     std::optional<QPixmap> productPicture(const ZizidDataCell& cell, QSize size, qreal ratio) const;
 
+    // The kind's texts (spans, or product titles) in the kept widget's font, shaped once.
+    const ShapedTexts& spanTexts() const;
+    const ShapedTexts& titleTexts() const;
+
     ZizidDataTable* table_;
     Kind kind_;
     // The type the table measures a cell's text in.
@@ -69,6 +74,7 @@ private:
     mutable std::map<std::array<int, 4>, ProductPlaces> productPlaces_; // width, height, left, right
     mutable QHash<qint64, QPixmap> scaledPictures_;
     mutable QHash<QPair<int, int>, QMargins> margins_;
+    mutable std::unique_ptr<ShapedTexts> texts_;
 };
 
 } // namespace olp
