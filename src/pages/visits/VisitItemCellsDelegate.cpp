@@ -133,15 +133,22 @@ VisitItemSpans shownSpans(const ZizidDataCell& cell, const QWidget* label)
 int VisitItemCellsDelegate::contentWidth(const ZizidDataCell& cell) const
 {
     if (kind_ == Kind::product) {
-        // A product cell's width does not hang on its picture (the image has a fixed size).
-        const auto found = titleWidths_.constFind(cell.text);
-        if (found != titleWidths_.constEnd())
-            return *found;
-        title_->setText(cell.text);
-        widget_->setContentsMargins(QMargins());
-        if (titleWidths_.size() > 4000)
+        // The widget's width but for its title's text, and the text's: the picture has a
+        // fixed size.
+        if (!untitledWidth_) {
+            title_->clear();
+            widget_->setContentsMargins(QMargins());
+            untitledWidth_ = widget_->sizeHint().width() - title_->sizeHint().width();
+        }
+        // As the label measures its plain text, once per title.
+        const auto known = titleWidths_.constFind(cell.text);
+        if (known != titleWidths_.constEnd())
+            return *known;
+        if (titleWidths_.size() > 20000)
             titleWidths_.clear();
-        return *titleWidths_.insert(cell.text, widget_->sizeHint().width());
+        const QFontMetrics metrics(title_->font());
+        const int flags = static_cast<int>(title_->alignment()) | Qt::TextExpandTabs;
+        return *titleWidths_.insert(cell.text, *untitledWidth_ + metrics.boundingRect(0, 0, 2000, 2000, flags, cell.text).width());
     }
     // One line of the spans, a blank after each (the label counts the last one too).
     const ShapedTexts& texts = spanTexts();

@@ -69,7 +69,8 @@ private:
         QRect image;
         QRect title;
     };
-    // A product title's width, measured once per title.
+    // The product widget's width but for its title's text, and the titles' widths.
+    mutable std::optional<int> untitledWidth_;
     mutable QHash<QString, int> titleWidths_;
     mutable std::map<std::array<int, 4>, ProductPlaces> productPlaces_; // width, height, left, right
     mutable QHash<qint64, QPixmap> scaledPictures_;
