@@ -70,7 +70,11 @@ TEST(ShapedTexts, DrawsAsDrawText)
                 const auto got = painted(QImage::Format_RGB32, 0xFFFFFFFF, [&](QPainter& p) { shaped.drawAt(&p, at, text); });
                 EXPECT_EQ(differingPixels(got, want), 0) << text.toStdString() << " at " << at.x();
             }
-        EXPECT_EQ(shaped.width(texts[2]), QFontMetrics(font).horizontalAdvance(texts[2]));
+        for (const QString& text : texts)
+            EXPECT_EQ(shaped.width(text), QFontMetrics(font).horizontalAdvance(text)) << text.toStdString();
+        for (const QString& text : {QStringLiteral("trailing "), QStringLiteral(" leading"), QStringLiteral("$12.30"), QStringLiteral("0/0"),
+                                    QStringLiteral("15 \u2192 14"), QStringLiteral("WWWWW iiiii"), QStringLiteral("Product 4711")})
+            EXPECT_EQ(shaped.width(text), QFontMetrics(font).horizontalAdvance(text)) << text.toStdString();
         EXPECT_EQ(shaped.exactWidth(texts[2]), QFontMetricsF(font).horizontalAdvance(texts[2]));
     }
 }

@@ -22,7 +22,10 @@ int ShapedTexts::width(const QString& text) const
         return *known;
     if (widths_.size() > kKept)
         widths_.clear();
-    return *widths_.insert(text, metrics_.horizontalAdvance(text));
+    // A text that is drawn too is shaped once for both: its shape's width is the advance
+    // (a trailing blank, which the shape leaves out, is measured apart).
+    const QStaticText* prepared = text.isEmpty() || text.back().isSpace() ? nullptr : shaped(text);
+    return *widths_.insert(text, prepared ? qRound(prepared->size().width()) : metrics_.horizontalAdvance(text));
 }
 
 qreal ShapedTexts::exactWidth(const QString& text) const
