@@ -119,8 +119,9 @@ BENCHMARK(BM_CreateVisitSearchKeystroke)->Unit(benchmark::kMillisecond);
 namespace {
 
 // A sort in the details page's table of a 2,000-line visit, through its heading's request,
-// until its page of 100 rows is painted (each column in turn, both ways). Reported without a
-// goal: most of it is the shared data table laying out and painting its text cells.
+// until its page of 100 rows is painted (each column in turn, both ways, twice). Goal: 16 ms
+// at the 95th percentile, 33 ms at most. Floor: the same widget painted again without a sort
+// (the grab of the 1400 x 900 window alone); median/floor at most 3.
 void BM_VisitItemsTableWidgetSort(benchmark::State& state)
 {
     olp::UIVisit visit;
@@ -132,21 +133,33 @@ void BM_VisitItemsTableWidgetSort(benchmark::State& state)
     const int columns = static_cast<int>(widget.table()->getColumns().size());
     int k = 0;
     olp::bench::Timings sorts;
+    olp::bench::Timings floors;
     for (auto _ : state) {
         const int column = k % columns == 7 ? 0 : k % columns;
         const bool ascending = (k / columns) % 2 == 0;
         ++k;
-        const auto sample = sorts.time();
-        const auto& onSort = widget.table()->getColumns()[static_cast<std::size_t>(column)].onSort;
-        if (onSort)
-            onSort(column, ascending);
-        QPixmap painted = widget.grab();
-        // What the event loop does after the tap: the widgets let go are deleted.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        benchmark::DoNotOptimize(painted);
+        {
+            const auto sample = sorts.time();
+            const auto& onSort = widget.table()->getColumns()[static_cast<std::size_t>(column)].onSort;
+            if (onSort)
+                onSort(column, ascending);
+            QPixmap painted = widget.grab();
+            // What the event loop does after the tap: the widgets let go are deleted.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            benchmark::DoNotOptimize(painted);
+        }
+        {
+            const auto sample = floors.time();
+            QPixmap painted = widget.grab();
+            benchmark::DoNotOptimize(painted);
+        }
     }
-    sorts.report(state);
+    olp::bench::Goals goals(state);
+    goals.frames(sorts);
+    floors.report(state, "floor_");
+    if (!floors.empty() && floors.median() > 0)
+        goals.atMost("median/floor", sorts.median() / floors.median(), 3);
 }
-BENCHMARK(BM_VisitItemsTableWidgetSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VisitItemsTableWidgetSort)->Unit(benchmark::kMillisecond)->Iterations(52);
 
 } // namespace

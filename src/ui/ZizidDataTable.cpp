@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QEasingCurve>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QVariantAnimation>
 
+#include "ui/table/ShapedTexts.h"
 #include "ui/table/SortArrow.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
@@ -83,10 +85,8 @@ public:
         const ZizidDataCell& cell = model_->cellAt(index.row(), index.column());
         if (cell.kind == ZizidDataCell::Kind::Text && !model_->isLoadingRow(index.row())) {
             const auto [left, right] = dataTablePadding(index.column(), model_->columnCount(), options_->columnSpacing);
-            painter->setFont(fontOf(cell).font);
             painter->setPen(dataCellColour(cell));
-            painter->drawText(option.rect.adjusted(left, 0, -right, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                              cell.shownText());
+            fontOf(cell).drawLine(painter, option.rect.adjusted(left, 0, -right, 0), cell.shownText());
         }
         painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1), QColor::fromRgba(kDataTableDivider));
         painter->restore();
@@ -98,31 +98,25 @@ public:
         const auto [left, right] = dataTablePadding(index.column(), model_->columnCount(), options_->columnSpacing);
         int width = 0;
         if (cell.kind != ZizidDataCell::Kind::Empty)
-            width = fontOf(cell).metrics.horizontalAdvance(cell.kind == ZizidDataCell::Kind::Text ? cell.shownText() : cell.text);
+            width = fontOf(cell).width(cell.kind == ZizidDataCell::Kind::Text ? cell.shownText() : cell.text);
         return QSize(left + width + right, options_->dataRowHeight);
     }
 
 private:
-    // The font of a cell and its metrics, made once per size and weight: the table asks
-    // for them for every cell it sizes and paints.
-    struct CellFont {
-        QFont font;
-        QFontMetrics metrics;
-    };
-    const CellFont& fontOf(const ZizidDataCell& cell) const
+    // The texts of each size and weight, measured and shaped once: the table asks for them
+    // for every cell it sizes and paints, and a sort or another page shows the same texts.
+    const ShapedTexts& fontOf(const ZizidDataCell& cell) const
     {
         const auto key = dataCellFontKey(cell);
         auto found = fonts_.find(key);
-        if (found == fonts_.end()) {
-            const QFont font = ZizidTheme::font(key.first, key.second);
-            found = fonts_.emplace(key, CellFont{font, QFontMetrics(font)}).first;
-        }
-        return found->second;
+        if (found == fonts_.end())
+            found = fonts_.emplace(key, std::make_unique<ShapedTexts>(ZizidTheme::font(key.first, key.second))).first;
+        return *found->second;
     }
 
     const ZizidDataTableModel* model_;
     const ZizidDataTableOptions* options_;
-    mutable std::map<std::pair<double, int>, CellFont> fonts_;
+    mutable std::map<std::pair<double, int>, std::unique_ptr<ShapedTexts>> fonts_;
 };
 
 } // namespace

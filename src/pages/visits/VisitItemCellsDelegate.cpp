@@ -4,9 +4,13 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+
+#include <cmath>
 
 #include "pages/visits/VisitItemsTableWidget.h"
 #include "ui/ZizidDataTable.h"
+#include "ui/table/ShapedTexts.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/NetworkImage.h"
 
@@ -50,109 +54,172 @@ QMargins VisitItemCellsDelegate::cellMargins(const QStyleOptionViewItem& option,
     return *margins_.insert(qMakePair(index.column(), columns), QMargins(left, 0, right, 0));
 }
 
-QWidget* VisitItemCellsDelegate::showing(const QStyleOptionViewItem& option, const QModelIndex& index) const
+std::optional<QPixmap> VisitItemCellsDelegate::productPicture(const ZizidDataCell& cell, QSize size, qreal ratio) const
 {
-    const auto* model = table_->tableModel();
-    if (model->isLoadingRow(index.row()))
-        return nullptr;
-    const ZizidDataCell& cell = model->cellAt(index.row(), index.column());
-    if (cell.kind != ZizidDataCell::Kind::Custom)
-        return nullptr;
-    widget_->setContentsMargins(cellMargins(option, index));
-    if (kind_ == Kind::product) {
-        title_->setText(cell.text);
-        const QString address = cell.value.toString();
-        if (address.isEmpty()) {
-            image_->setPixmap(networkimage::placeholder());
-        } else {
-            QPointer<QWidget> viewport(table_->viewport());
-            if (auto picture = networkimage::pixmap(address, table_->viewport(), [viewport]() {
-                    if (viewport)
-                        viewport->update();
-                }))
-                image_->setPixmap(*picture);
-            else
-                image_->clear();
-        }
+    const QString address = cell.value.toString();
+    std::optional<QPixmap> picture;
+    if (address.isEmpty()) {
+        picture = networkimage::placeholder();
     } else {
-        showVisitItemSpans(static_cast<QLabel*>(widget_), cell);
+        QPointer<QWidget> viewport(table_->viewport());
+        picture = networkimage::pixmap(address, table_->viewport(), [viewport]() {
+            if (viewport)
+                viewport->update();
+        });
     }
-    return widget_;
+    if (!picture || picture->isNull())
+        return std::nullopt;
+    // As the thumbnail scales its picture to its size, once per picture.
+    const QSize scaledSize = size * ratio;
+    const auto known = scaledPictures_.constFind(picture->cacheKey());
+    if (known != scaledPictures_.constEnd() && known->size() == scaledSize && known->devicePixelRatio() == ratio)
+        return *known;
+    QPixmap scaled = QPixmap::fromImage(picture->toImage().scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    scaled.setDevicePixelRatio(ratio);
+    if (scaledPictures_.size() > 4000)
+        scaledPictures_.clear();
+    scaledPictures_.insert(picture->cacheKey(), scaled);
+    return scaled;
+}
+
+void VisitItemCellsDelegate::paintProduct(QPainter* painter, const QRect& rect, const QMargins& margins, const ZizidDataCell& cell) const
+{
+    // The picture and the title where the kept widget's layout puts them in a cell of this
+    // size (the title takes what the fixed-size picture leaves).
+    const std::array<int, 4> key{rect.width(), rect.height(), margins.left(), margins.right()};
+    auto places = productPlaces_.find(key);
+    if (places == productPlaces_.end()) {
+        widget_->setContentsMargins(margins);
+        title_->setText(cell.text);
+        widget_->setGeometry(QRect(QPoint(0, 0), rect.size()));
+        if (widget_->layout())
+            widget_->layout()->activate();
+        if (productPlaces_.size() > 400)
+            productPlaces_.clear();
+        places = productPlaces_.emplace(key, ProductPlaces{image_->geometry(), title_->geometry()}).first;
+    }
+    const QRect image = places->second.image.translated(rect.topLeft());
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (const auto picture = productPicture(cell, image.size(), ratio))
+        image_->style()->drawItemPixmap(painter, image, static_cast<int>(image_->alignment()), *picture);
+    // As a label draws its plain text, within its own bounds.
+    const QRect title = places->second.title.translated(rect.topLeft());
+    painter->save();
+    painter->setClipRect(title, Qt::IntersectClip);
+    if (ShapedTexts::isOneRun(cell.text)) {
+        painter->setPen(title_->palette().color(title_->foregroundRole()));
+        titleTexts().drawLine(painter, title, cell.text);
+    } else {
+        painter->setFont(title_->font());
+        const int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, title_->alignment())) | Qt::TextForceLeftToRight;
+        title_->style()->drawItemText(painter, title, flags, title_->palette(), title_->isEnabled(), cell.text, title_->foregroundRole());
+    }
+    painter->restore();
+}
+
+namespace {
+
+// The texts of a spans cell and their colours: its spans, else its text in the label's colour.
+VisitItemSpans shownSpans(const ZizidDataCell& cell, const QWidget* label)
+{
+    VisitItemSpans spans = visitItemSpansOf(cell);
+    if (spans.empty() && !cell.text.isEmpty())
+        spans.push_back({cell.text, label->palette().color(label->foregroundRole()).rgba()});
+    return spans;
+}
+
+} // namespace
+
+int VisitItemCellsDelegate::contentWidth(const ZizidDataCell& cell) const
+{
+    if (kind_ == Kind::product) {
+        // The widget's width but for its title's text, and the text's: the picture has a
+        // fixed size.
+        if (!untitledWidth_) {
+            title_->clear();
+            widget_->setContentsMargins(QMargins());
+            untitledWidth_ = widget_->sizeHint().width() - title_->sizeHint().width();
+        }
+        // As the label measures its plain text, once per title.
+        const auto known = titleWidths_.constFind(cell.text);
+        if (known != titleWidths_.constEnd())
+            return *known;
+        if (titleWidths_.size() > 20000)
+            titleWidths_.clear();
+        const QFontMetrics metrics(title_->font());
+        const int flags = static_cast<int>(title_->alignment()) | Qt::TextExpandTabs;
+        return *titleWidths_.insert(cell.text, *untitledWidth_ + metrics.boundingRect(0, 0, 2000, 2000, flags, cell.text).width());
+    }
+    // One line of the spans, a blank after each (the label counts the last one too).
+    const ShapedTexts& texts = spanTexts();
+    const qreal blank = texts.exactWidth(QStringLiteral(" "));
+    qreal width = 0;
+    for (const auto& span : shownSpans(cell, widget_))
+        width += texts.exactWidth(span.text) + blank;
+    return static_cast<int>(std::ceil(width));
+}
+
+void VisitItemCellsDelegate::paintSpans(QPainter* painter, const QRect& rect, const QMargins& margins, const ZizidDataCell& cell) const
+{
+    // As the label lays out its line: from the left, centred in the height.
+    const ShapedTexts& texts = spanTexts();
+    const QFontMetricsF metrics(texts.font());
+    const QRect content = rect.marginsRemoved(margins);
+    const qreal lineHeight = metrics.ascent() + metrics.descent();
+    const qreal baseline = content.top() + std::floor((content.height() - std::ceil(lineHeight)) / 2.0) + metrics.ascent();
+    qreal x = content.left();
+    const qreal blank = texts.exactWidth(QStringLiteral(" "));
+    for (const auto& span : shownSpans(cell, widget_)) {
+        painter->setPen(QColor(qRed(span.color), qGreen(span.color), qBlue(span.color)));
+        texts.drawAt(painter, QPointF(x, baseline), span.text);
+        x += texts.exactWidth(span.text) + blank;
+    }
+}
+
+const ShapedTexts& VisitItemCellsDelegate::spanTexts() const
+{
+    if (!texts_ || texts_->font() != widget_->font())
+        texts_ = std::make_unique<ShapedTexts>(widget_->font());
+    return *texts_;
+}
+
+const ShapedTexts& VisitItemCellsDelegate::titleTexts() const
+{
+    if (!texts_ || texts_->font() != title_->font())
+        texts_ = std::make_unique<ShapedTexts>(title_->font());
+    return *texts_;
 }
 
 void VisitItemCellsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     table_->itemDelegate()->paint(painter, option, index);
     const auto* model = table_->tableModel();
-    const ZizidDataRow& row = model->rows()[static_cast<std::size_t>(index.row())];
+    if (model->isLoadingRow(index.row()))
+        return;
     const ZizidDataCell& cell = model->cellAt(index.row(), index.column());
-    if (cell.kind == ZizidDataCell::Kind::Custom && row.color && qAlpha(*row.color) == 255 && !model->isLoadingRow(index.row())) {
-        // The widget drawn over the row's colour once; the cell's bottom line stays the divider
-        // the table drew. A product's picture that is still loading is drawn again once it is in.
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        QString key = QStringLiteral("%1,%2,%3,%4,%5,").arg(option.rect.width()).arg(option.rect.height()).arg(*row.color).arg(ratio).arg(index.column());
-        QWidget* widget = nullptr;
-        if (kind_ == Kind::product) {
-            widget = showing(option, index);
-            key += QString::number(image_->pixmap().cacheKey()) + QLatin1Char(',') + cell.text;
-        } else {
-            key += visitItemSpansHtml(cell);
-        }
-        auto found = spansPictures_.constFind(key);
-        if (found == spansPictures_.constEnd()) {
-            if (!widget)
-                widget = showing(option, index);
-            if (!widget)
-                return;
-            widget->setGeometry(QRect(QPoint(0, 0), option.rect.size()));
-            if (widget->layout())
-                widget->layout()->activate();
-            QPixmap picture(option.rect.size() * ratio);
-            picture.setDevicePixelRatio(ratio);
-            picture.fill(QColor::fromRgba(*row.color));
-            widget->render(&picture, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
-            // A few pages of pictures at most.
-            if (spansPictures_.size() > 400)
-                spansPictures_.clear();
-            found = spansPictures_.insert(key, picture);
-        }
-        const QRect above(option.rect.topLeft(), QSize(option.rect.width(), option.rect.height() - 1));
-        painter->drawPixmap(above, *found, QRectF(QPointF(0, 0), QSizeF(above.size()) * ratio));
+    if (cell.kind != ZizidDataCell::Kind::Custom)
         return;
-    }
-    QWidget* widget = showing(option, index);
-    if (!widget)
-        return;
-    widget->setGeometry(QRect(QPoint(0, 0), option.rect.size()));
-    if (widget->layout())
-        widget->layout()->activate();
+    const QMargins margins = cellMargins(option, index);
     painter->save();
-    widget->render(painter, option.rect.topLeft(), QRegion(), QWidget::DrawChildren);
+    painter->setClipRect(option.rect, Qt::IntersectClip);
+    if (kind_ == Kind::product)
+        paintProduct(painter, option.rect, margins, cell);
+    else
+        paintSpans(painter, option.rect, margins, cell);
     painter->restore();
 }
 
 QSize VisitItemCellsDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QSize base = table_->itemDelegate()->sizeHint(option, index);
-    {
-        const auto* model = table_->tableModel();
-        if (model->isLoadingRow(index.row()))
-            return base;
-        const ZizidDataCell& cell = model->cellAt(index.row(), index.column());
-        if (cell.kind != ZizidDataCell::Kind::Custom)
-            return base;
-        // A product cell's width does not hang on its picture (the image has a fixed size).
-        const QString html = kind_ == Kind::product ? cell.text : visitItemSpansHtml(cell);
-        auto found = spansWidths_.constFind(html);
-        const QMargins margins = cellMargins(option, index);
-        if (found == spansWidths_.constEnd()) {
-            QWidget* widget = showing(option, index);
-            if (spansWidths_.size() > 4000)
-                spansWidths_.clear();
-            found = spansWidths_.insert(html, widget->sizeHint().width() - margins.left() - margins.right());
-        }
-        return QSize(std::max(base.width(), *found + margins.left() + margins.right()), base.height());
-    }
+    const auto* model = table_->tableModel();
+    if (model->isLoadingRow(index.row()))
+        return base;
+    const ZizidDataCell& cell = model->cellAt(index.row(), index.column());
+    if (cell.kind != ZizidDataCell::Kind::Custom)
+        return base;
+    const QMargins margins = cellMargins(option, index);
+    return QSize(std::max(base.width(), contentWidth(cell) + margins.left() + margins.right()), base.height());
 }
 
 } // namespace olp

@@ -129,7 +129,10 @@ void VisitItemsTableWidget::showOrder()
     data_ = VisitItemsTableModel::reordered(built_, order_);
     table_->setData(data_);
     table_->setSort(model_.sortColumnIndex(), model_.sortAscending());
-    table_->setRowsPerPage(std::max(1, VisitItemsTableModel::rowsPerPage(data_.rowCount())));
+    // A new page length only where the number of rows changed it: a sort keeps the page.
+    const int rowsPerPage = std::max(1, VisitItemsTableModel::rowsPerPage(data_.rowCount()));
+    if (rowsPerPage != table_->pager().rowsPerPage)
+        table_->setRowsPerPage(rowsPerPage);
 }
 
 } // namespace olp

@@ -1,0 +1,56 @@
+#pragma once
+
+// The texts of one font measured and shaped once. A table shows the same texts again on
+// every paint, sort and page, and its sizing asks for each cell's width more than once:
+// laying out a text anew each time is most of what a large table's paint and sizing cost.
+// What is drawn is what QPainter::drawText draws.
+//
+//     ShapedTexts texts(ZizidTheme::font(13, 400));
+//     const int width = texts.width(cell.text);
+//     texts.drawLine(painter, rect, cell.text);   // left, centred in the height
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QStaticText>
+#include <QString>
+
+class QPainter;
+class QRect;
+
+namespace olp {
+
+class ShapedTexts {
+public:
+    explicit ShapedTexts(const QFont& font);
+
+    const QFont& font() const { return font_; }
+    const QFontMetrics& metrics() const { return metrics_; }
+    // QFontMetrics::horizontalAdvance and QFontMetricsF::horizontalAdvance of the text.
+    int width(const QString& text) const;
+    qreal exactWidth(const QString& text) const;
+    // As painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text)
+    // in this font and the painter's pen.
+    void drawLine(QPainter* painter, const QRect& rect, const QString& text) const;
+    // As painter->drawText(baseline, text) in this font and the painter's pen.
+    void drawAt(QPainter* painter, QPointF baseline, const QString& text) const;
+
+    // Whether drawText lays the text out as one plain run (no line breaks or tabs): only
+    // such texts are kept shaped, the others are handed to drawText.
+    static bool isOneRun(const QString& text);
+
+private:
+    const QStaticText* shaped(const QString& text) const;
+
+    // Past this many texts a cache starts again (a table shows a few thousand at most).
+    static constexpr qsizetype kKept = 20000;
+
+    QFont font_;
+    QFontMetrics metrics_;
+    QFontMetricsF exact_;
+    mutable QHash<QString, int> widths_;
+    mutable QHash<QString, qreal> exactWidths_;
+    mutable QHash<QString, QStaticText> shaped_;
+};
+
+} // namespace olp
