@@ -200,9 +200,15 @@ TEST_P(VisitDetailsRoadsTest, ACreatedVisitIsPushedOnceAndListedOnItsDay)
     EXPECT_FALSE(await(bloc->visitCreation().save()));
     EXPECT_EQ(bloc->visitCreation().editedNewUIVisit().valueOr(nullptr), created);
 
-    // A double press while the push runs sends one visit.
+    // A double press while the push runs sends one visit. The pushed visit is shown until
+    // today's list, reloaded after it, holds it: kept here as it comes.
     server().clearCalls();
     server().holdMethod(kPushVisit);
+    Shared<visits::Visit> pushed;
+    auto shownPushed = bloc->days().pushedVisit().listen([&pushed](const Shared<visits::Visit>& v) {
+        if (v)
+            pushed = v;
+    });
     auto first = bloc->visitCreation().save();
     auto second = bloc->visitCreation().save();
     ASSERT_TRUE(waitForHeld(1, kPushVisit));
@@ -215,8 +221,7 @@ TEST_P(VisitDetailsRoadsTest, ACreatedVisitIsPushedOnceAndListedOnItsDay)
     ASSERT_EQ(push.visits_size(), 1);
     EXPECT_EQ(push.visits(0).sku_location_id(), entry->skuLocationId);
     EXPECT_EQ(push.visits(0).cash_bag_number(), "7788");
-    const auto pushed = bloc->days().pushedVisit().valueOr(nullptr);
-    ASSERT_TRUE(pushed);
+    ASSERT_TRUE(pushed) << "the pushed visit is shown";
 
     // Listed on its day.
     const auto today = listedOn(dates::today());
