@@ -12,8 +12,31 @@
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UIScheduleItem.h"
+#include "routes.pb.h"
 
 namespace olp::test {
+
+// A weekly "collect" item of the route's schedule at the point of sale, in force from the
+// first of January 2023 until 2100.
+inline routes::ScheduleItem* addWeeklyItem(routes::Route& route, int itemId, int posId, int dayInCycle)
+{
+    auto* item = route.add_schedule();
+    item->set_id(itemId);
+    item->set_route_id(route.id());
+    item->set_point_of_sale_id(posId);
+    item->set_day_in_cycle(dayInCycle);
+    item->set_weeks_in_rotation(1);
+    item->set_type_of_work("collect");
+    item->set_number_of_visits(1);
+    item->mutable_start_date()->set_seconds(QDateTime(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+    item->mutable_range_start()->set_year(2023);
+    item->mutable_range_start()->set_month(1);
+    item->mutable_range_start()->set_day(1);
+    item->mutable_range_end()->set_year(2100);
+    item->mutable_range_end()->set_month(1);
+    item->mutable_range_end()->set_day(1);
+    return item;
+}
 
 inline QDateTime calendarDay(int y, int m, int d)
 {

@@ -8,6 +8,7 @@
 
 #include "blocs/routes/CalendarScheduleBloc.h"
 #include "models/UIPos.h"
+#include "support/CalendarFixtures.h"
 #include "support/TestPlatform.h"
 
 namespace OLP_TEST_FILE {
@@ -15,11 +16,6 @@ namespace OLP_TEST_FILE {
 using namespace olp;
 
 namespace {
-
-QDateTime utc(int y, int m, int d)
-{
-    return QDateTime(QDate(y, m, d), QTime(0, 0), Qt::UTC);
-}
 
 // A route visiting each point of sale every week, on the day of the cycle given.
 SharedIdMap<routes::Route> weeklyRoute(const std::vector<int>& posIds)
@@ -30,21 +26,7 @@ SharedIdMap<routes::Route> weeklyRoute(const std::vector<int>& posIds)
     route.set_active(true);
     int id = 1;
     for (const int posId : posIds) {
-        auto* item = route.add_schedule();
-        item->set_id(id++);
-        item->set_route_id(2);
-        item->set_point_of_sale_id(posId);
-        item->set_day_in_cycle(posId % 7);
-        item->set_weeks_in_rotation(1);
-        item->set_type_of_work("collect");
-        item->set_number_of_visits(1);
-        item->mutable_start_date()->set_seconds(utc(2023, 1, 1).toSecsSinceEpoch());
-        item->mutable_range_start()->set_year(2023);
-        item->mutable_range_start()->set_month(1);
-        item->mutable_range_start()->set_day(1);
-        item->mutable_range_end()->set_year(2100);
-        item->mutable_range_end()->set_month(1);
-        item->mutable_range_end()->set_day(1);
+        test::addWeeklyItem(route, id++, posId, posId % 7);
     }
     auto map = std::make_shared<IdMap<routes::Route>>();
     map->insert(2, std::make_shared<routes::Route>(route));

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "support/CalendarFixtures.h"
 #include "ui/animations/ShakeWidget.h"
 
 #include <QAbstractButton>
@@ -84,21 +85,7 @@ protected:
         route.set_active(true);
         int id = 1;
         for (const int posId : {10, 11}) {
-            auto* item = route.add_schedule();
-            item->set_id(id++);
-            item->set_route_id(2);
-            item->set_point_of_sale_id(posId);
-            item->set_day_in_cycle(posId == 10 ? 1 : 3);
-            item->set_weeks_in_rotation(1);
-            item->set_type_of_work("collect");
-            item->set_number_of_visits(1);
-            item->mutable_start_date()->set_seconds(utc(2023, 1, 1).toSecsSinceEpoch());
-            item->mutable_range_start()->set_year(2023);
-            item->mutable_range_start()->set_month(1);
-            item->mutable_range_start()->set_day(1);
-            item->mutable_range_end()->set_year(2100);
-            item->mutable_range_end()->set_month(1);
-            item->mutable_range_end()->set_day(1);
+            addWeeklyItem(route, id++, posId, posId == 10 ? 1 : 3);
         }
         auto map = std::make_shared<IdMap<routes::Route>>();
         map->insert(2, std::make_shared<routes::Route>(route));
