@@ -429,12 +429,16 @@ TEST(CommissionModels, RecalculationStatus)
 TEST(CommissionModels, UnknownRecalculationStatusIsNeitherDoneNorFailedAndLoggedOnce)
 {
     logger().resetForTests();
+    // The process remembers the statuses it has logged: a text of this run's own, so that a
+    // repeated run of the test finds it new as well.
+    static int run = 0;
+    const std::string status = "Superseded-by-newer-" + std::to_string(++run);
     visits::RecalculateSalesTask m;
     m.set_id(7);
-    m.set_status("Superseded-by-newer");
+    m.set_status(status);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(RecalculationTaskItem::fromGrpc(m, {}, {}).status, RecalculationTaskStatus::unknown);
-    EXPECT_EQ(logger().getLog().count(QStringLiteral("Unknown recalculation task status \"Superseded-by-newer\"")), 1);
+    EXPECT_EQ(logger().getLog().count(QStringLiteral("Unknown recalculation task status \"%1\"").arg(QString::fromStdString(status))), 1);
 }
 
 TEST(CommissionModels, RecalculationTaskNamesPointsOfSaleOrACustomer)
