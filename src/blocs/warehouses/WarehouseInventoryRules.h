@@ -80,6 +80,12 @@ UIWarehouseInventoryPtr filteredCount(const UIWarehouseInventoryPtr& count, cons
 // to a search that was not blank), so that the search may narrow them instead of all groups.
 bool searchNarrows(const QString& previous, const QString& text);
 
+// A title's characters as they are held, for comparing without a copy.
+inline std::u16string_view titleView(const QString& title)
+{
+    return {reinterpret_cast<const char16_t*>(title.constData()), static_cast<std::size_t>(title.size())};
+}
+
 // The groups of a whole count made ready for its search: every product title folded once
 // into one list that a keystroke reads from start to end. A search gives, for an absent text
 // none, for a blank text the groups themselves, otherwise the groups whose product title
