@@ -1,8 +1,6 @@
 #include "blocs/visits/VisitDaysState.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThreadPool>
 
 #include "models/UIPos.h"
 #include "utils/DatePicking.h"
@@ -18,23 +16,6 @@ constexpr qint64 kVisitDaysDayMs = 24LL * 3600 * 1000;
 void printVisitDaysCombinerTime(const char* which, const QElapsedTimer& timer)
 {
     consolePrint(QString::fromLatin1(which) + QString::number(static_cast<double>(timer.elapsed()) / 1000.0) + QStringLiteral("s"));
-}
-
-// The view models of a long list, sharing one owner that frees them all on a worker thread
-// once the last of them is let go of (whichever list or page that is): freeing thousands of
-// them then costs the screen's thread no frame. One model kept keeps them all.
-UIVisitList freedTogetherOffThread(UIVisitList list)
-{
-    auto batch = std::shared_ptr<UIVisitList>(new UIVisitList(list), [](UIVisitList* doomed) {
-        if (!QCoreApplication::instance()) {
-            delete doomed;
-            return;
-        }
-        QThreadPool::globalInstance()->start([doomed] { delete doomed; });
-    });
-    for (auto& v : list)
-        v = std::shared_ptr<UIVisit>(batch, v.get());
-    return list;
 }
 
 } // namespace
