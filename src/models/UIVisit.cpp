@@ -14,6 +14,12 @@
 
 namespace olp {
 
+std::shared_mutex& visitFiguresLock()
+{
+    static std::shared_mutex lock;
+    return lock;
+}
+
 namespace {
 
 std::function<QStringList()>& routesTagsSource()

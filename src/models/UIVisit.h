@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <shared_mutex>
 #include <vector>
 
 #include <QDateTime>
@@ -343,6 +344,12 @@ struct UIVisitStop {
     std::int64_t duration = 0; // seconds
     std::vector<std::shared_ptr<UIVisit>> visits;
 };
+
+// The visits of a list are shared with the workers that group, total and sort a long
+// one. The few figures a saved visit changes in place are written on the UI thread under
+// this lock's exclusive side; a worker reads the visits under its shared side, so a save
+// waits at most for the one grouping or sort under way.
+std::shared_mutex& visitFiguresLock();
 
 // The totals panel of the operations page; amounts in currency units.
 struct VisitsTotal {

@@ -260,7 +260,7 @@ void VisitDaysState::recomputeDateRange()
                                                   backend_.customers.valueOr(nullptr),
                                                   backend_.uiLocationsById.valueOr(nullptr)};
     const auto self = guard_.watch(this);
-    offThread<std::shared_ptr<UIVisitList>>([in, held]() { 
+    offThread<std::shared_ptr<UIVisitList>>([in, held]() {
         return std::make_shared<UIVisitList>(freedTogetherOffThread(calculateVisitsOnDateRange(in)));
     })
         .then(

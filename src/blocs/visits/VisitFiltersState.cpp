@@ -1,5 +1,7 @@
 #include "blocs/visits/VisitFiltersState.h"
 
+#include <mutex>
+
 #include "blocs/visits/VisitFilterRules.h"
 #include "blocs/visits/VisitUpdateRules.h"
 #include "clients/StorageClient.h"
@@ -81,9 +83,12 @@ std::optional<VisitsTotal> VisitFiltersState::getVisitsTotals(const SharedUIVisi
 void VisitFiltersState::shownVisitUpdated(const std::shared_ptr<UIVisit>& shown)
 {
     if (const auto list = visitsFilteredByCriteria_.valueOr(nullptr)) {
-        for (const auto& listed : *list)
-            if (listed && listed.get() != shown.get() && listed->uuid == shown->uuid)
-                takeOverUpdatedFigures(*listed, *shown);
+        {
+            const std::unique_lock writing(visitFiguresLock());
+            for (const auto& listed : *list)
+                if (listed && listed.get() != shown.get() && listed->uuid == shown->uuid)
+                    takeOverUpdatedFigures(*listed, *shown);
+        }
         visitsFilteredByCriteria_.add(list);
     }
 }

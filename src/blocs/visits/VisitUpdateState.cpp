@@ -1,5 +1,7 @@
 #include "blocs/visits/VisitUpdateState.h"
 
+#include <mutex>
+
 #include "blocs/visits/VisitItemEditorRules.h"
 #include "blocs/visits/VisitUpdateRules.h"
 #include "models/UIRoute.h"
@@ -78,7 +80,10 @@ rx::Future<bool> VisitUpdateState::updateVisit(const UIVisit& visit)
             // The shown visit takes the answer at once; the bloc's lists follow.
             if (auto shown = self->backend_.shownVisit ? self->backend_.shownVisit() : nullptr) {
                 const auto routesMap = self->backend_.routes.valueOr(nullptr);
-                applyUpdatedVisit(*shown, *response.data, routesMap.get());
+                {
+                    const std::unique_lock writing(visitFiguresLock());
+                    applyUpdatedVisit(*shown, *response.data, routesMap.get());
+                }
                 if (self->backend_.shownVisitUpdated)
                     self->backend_.shownVisitUpdated(shown);
             }

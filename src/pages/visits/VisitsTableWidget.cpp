@@ -131,6 +131,7 @@ void VisitsTableWidget::onSort(int column, bool ascending)
     sorting_ = true;
     QPointer<VisitsTableWidget> self(this);
     offThread<std::shared_ptr<UIVisitList>>([visits = model_->visits(), column, ascending]() {
+        const std::shared_lock reading(visitFiguresLock());
         return std::make_shared<UIVisitList>(sortVisitsByColumn(visits, column, ascending));
     })
         .then(

@@ -497,6 +497,7 @@ void VisitsViewWidget::showList(const UIVisitList& list)
     groupingList_ = list;
     QPointer<VisitsViewWidget> self(this);
     offThread<std::shared_ptr<Grouped>>([shared, exceptions, totals]() {
+        const std::shared_lock reading(visitFiguresLock());
         return std::make_shared<Grouped>(groupVisits(shared, exceptions, true, totals));
     })
         .then(

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <shared_mutex>
+#include <thread>
+
 #include "blocs/visits/VisitFiltersState.h"
 #include "clients/StorageClient.h"
 #include "models/UIRoute.h"
@@ -148,6 +153,32 @@ TEST_F(VisitFiltersStateTest, AnUpdatedVisitsFiguresAreTakenOverByItsListedEntri
     EXPECT_EQ(a->cashBagNumber, QStringLiteral("B-12"));
     EXPECT_FALSE(b->refunds.has_value()) << "another visit keeps its figures";
     EXPECT_EQ(published, 2) << "the replayed list, then the list published again";
+}
+
+TEST_F(VisitFiltersStateTest, AnUpdatedVisitsFiguresWaitForAWorkerReadingTheList)
+{
+    // A worker grouping or sorting the list reads the same visits the update writes into:
+    // for as long as it reads, it sees one set of figures.
+    VisitFiltersState state(fake.backend());
+    showVisits({a, b});
+    auto shown = std::make_shared<UIVisit>(*a);
+    shown->refunds = 2.5;
+    std::promise<void> reading;
+    std::optional<double> first;
+    std::optional<double> second;
+    std::thread worker([&] {
+        const std::shared_lock lock(visitFiguresLock());
+        first = a->refunds;
+        reading.set_value();
+        // Long enough for an update that did not wait to land in the middle of the read.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        second = a->refunds;
+    });
+    reading.get_future().wait();
+    state.shownVisitUpdated(shown);
+    worker.join();
+    EXPECT_EQ(first, second) << "the figures changed under the worker";
+    EXPECT_EQ(a->refunds, std::optional<double>(2.5)) << "the update lands once the worker is done";
 }
 
 TEST_F(VisitFiltersStateTest, TheBringBacksReportLoadsTheFirstRoutesFullVisits)
