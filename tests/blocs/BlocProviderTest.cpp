@@ -12,6 +12,7 @@
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
 #include "support/TestPlatform.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -119,7 +120,7 @@ TEST_F(BlocProviderTest, SignOutLeavesNothingOfTheSessionBehind)
 
     bool done = false;
     registry.signOut().then([&](const rx::Unit&) { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return done; }, 2000));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return done; }, 2000));
 
     // New blocs with new state.
     EXPECT_EQ(registry.generation(), 2);

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/Rx.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -347,7 +348,7 @@ TEST(Rx, DeferredListenersRunAfterTheCurrentActionHasReturned)
     auto sub2 = p.deferred().listen([&](int v) { later.push_back(std::to_string(v)); });
     p.add(5);
     EXPECT_TRUE(later.empty());
-    QTest::qWait(1);
+    olp::test::drainEvents();
     EXPECT_EQ(later, (Strings{"5"}));
 }
 

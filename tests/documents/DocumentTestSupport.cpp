@@ -75,17 +75,6 @@ PdfCheck checkPdf(const QByteArray& pdf, const QString& name, int maxPages)
     return c;
 }
 
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < timeoutMs) {
-        rx::Scheduler::flush();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return condition();
-}
-
 void settle(int ms)
 {
     QElapsedTimer t;

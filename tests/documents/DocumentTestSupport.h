@@ -12,6 +12,7 @@
 
 #include "core/rx/Future.h"
 #include "core/rx/Scheduler.h"
+#include "support/EventWaits.h"
 
 // Checks of written documents with the command-line tools of the machine (qpdf, pdffonts,
 // pdftotext, pdftoppm, python3 with openpyxl), and waiting for writers.
@@ -59,8 +60,6 @@ bool waitFor(const rx::Future<T>& future, int timeoutMs = 10000)
     return future.isReady();
 }
 
-// Runs the event loop until the condition holds (or the time is up).
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 // Lets queued work run for a moment.
 void settle(int ms = 50);
 

@@ -37,6 +37,7 @@
 #include "models/UIProduct.h"
 #include "models/UIUser.h"
 #include "support/TestPlatform.h"
+#include "support/EventWaits.h"
 
 namespace olp::test {
 
@@ -667,7 +668,7 @@ protected:
         // As the warehouse page does while it is shown under these pages.
         underPage = f.bloc->counts().watchCounts();
         f.bloc->openWarehouse(f.warehouse(11));
-        QTest::qWait(30);
+        olp::test::drainPast(30);
     }
     void TearDown() override
     {

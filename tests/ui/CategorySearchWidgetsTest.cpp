@@ -12,6 +12,7 @@
 #include "ui/LazyListView.h"
 #include "ui/search/CategorySearchBuilder.h"
 #include "ui/search/CategorySearchTextField.h"
+#include "support/EventWaits.h"
 
 namespace olp {
 namespace OLP_TEST_FILE {
@@ -503,7 +504,7 @@ TEST(CategorySearchBuilder, ScreenshotOfAListWithChipsAndSuggestions)
     f.scaffold->searchField()->pressSuggestion(1); // Cheapest First
     QTest::keyClicks(input, QStringLiteral("c"));
     QApplication::processEvents();
-    QTest::qWait(600); // the suggestions fade in
+    olp::test::drainPast(600); // the suggestions fade in
     EXPECT_EQ(f.scaffold->searchField()->chipWidgets().size(), 1);
     EXPECT_GE(f.scaffold->searchField()->suggestionRows().size(), 1);
     test::saveWidgetPng(&f.window, QStringLiteral("category_search_list"));
@@ -511,7 +512,7 @@ TEST(CategorySearchBuilder, ScreenshotOfAListWithChipsAndSuggestions)
     ScaffoldFixture phone(true, 420);
     phone.data.add(someSnacks());
     QTest::mouseClick(phone.scaffold->searchField()->textInput(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::qWait(600);
+    olp::test::drainPast(600);
     test::saveWidgetPng(&phone.window, QStringLiteral("category_search_list_phone"));
 }
 

@@ -10,6 +10,7 @@
 #include "ui/PaginatedZizidDataTable.h"
 #include "ui/ZizidDataTable.h"
 #include "ui/theme/ZizidTheme.h"
+#include "support/EventWaits.h"
 
 namespace olp {
 namespace OLP_TEST_FILE {
@@ -178,11 +179,11 @@ TEST(ZizidDataTable, TheArrowTurnsOrMoves)
     EXPECT_FALSE(heading->isAnimating());
     table.setSort(0, false);
     EXPECT_TRUE(heading->isAnimating());
-    QTest::qWait(ZizidDataTableHeading::kArrowMs + 100);
+    ASSERT_TRUE(olp::test::waitUntil([&] { return !heading->isAnimating(); }));
     EXPECT_DOUBLE_EQ(heading->arrowAngle(0), 180.0);
     table.setSort(2, true);
     EXPECT_TRUE(heading->isAnimating());
-    QTest::qWait(ZizidDataTableHeading::kArrowMs + 100);
+    ASSERT_TRUE(olp::test::waitUntil([&] { return !heading->isAnimating(); }));
     EXPECT_DOUBLE_EQ(heading->arrowOpacity(2), 1.0);
     EXPECT_DOUBLE_EQ(heading->arrowAngle(2), 0.0);
     EXPECT_DOUBLE_EQ(heading->arrowOpacity(0), 0.0);

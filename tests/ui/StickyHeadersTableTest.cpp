@@ -10,6 +10,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/table/LinkedScroll.h"
 #include "ui/table/StickyHeadersTable.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -187,7 +188,7 @@ TEST_F(StickyHeadersTableTest, PressingAStripStopsAGlideEverywhere)
     LinkedScrollView* driver = t->rowStrip(rows[1]);
     driver->controller()->fling(3000); // a quick swipe to the left
     ASSERT_TRUE(driver->controller()->isGliding());
-    QTest::qWait(60);
+    ASSERT_TRUE(olp::test::waitUntil([&] { return t->headerRow()->offset() > 0.0; })) << "the glide moves the header";
     const double reached = t->headerRow()->offset();
     EXPECT_GT(reached, 0.0);
     EXPECT_EQ(t->rowStrip(rows[3])->offset(), reached);
@@ -195,7 +196,7 @@ TEST_F(StickyHeadersTableTest, PressingAStripStopsAGlideEverywhere)
     QTest::mousePress(t->rowStrip(rows[3]), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(driver->controller()->isGliding());
     const double stopped = t->headerRow()->offset();
-    QTest::qWait(80);
+    olp::test::drainPast(80);
     EXPECT_EQ(t->headerRow()->offset(), stopped);
     EXPECT_EQ(t->rowStrip(rows[1])->offset(), stopped);
     QTest::mouseRelease(t->rowStrip(rows[3]), Qt::LeftButton, {}, QPoint(10, 10));
@@ -268,7 +269,7 @@ TEST_F(StickyHeadersTableTest, ScrollToTopKeepsTheSidewaysOffset)
     EXPECT_EQ(t->verticalOffset(), 0);
     t->setVerticalOffset(73 * 30);
     t->scrollToTop();
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return t->verticalOffset() == 0; }, 2000));
+    EXPECT_TRUE(olp::test::waitUntil([&]() { return t->verticalOffset() == 0; }));
     EXPECT_EQ(t->headerRow()->offset(), 90.0);
     EXPECT_EQ(t->rowStrip(0)->offset(), 90.0);
 }

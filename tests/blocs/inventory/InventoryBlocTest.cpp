@@ -4,6 +4,7 @@
 
 #include "blocs/inventory/InventoryBloc.h"
 #include "models/UIProduct.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -136,7 +137,7 @@ protected:
         steps.reloadLocation = [this]() { ++fake.reloads; };
         bloc = std::make_unique<InventoryBloc>(fake.backend(), steps);
         bloc->inLocationInfo(marketWith(40, {stockLine(1), stockLine(2), stockLine(3)}));
-        QTest::qWait(600);
+        olp::test::drainPast(600);
         ASSERT_TRUE(bloc->editInventory());
     }
 };

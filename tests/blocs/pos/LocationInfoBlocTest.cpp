@@ -4,6 +4,7 @@
 
 #include "blocs/pos/LocationInfoBloc.h"
 #include "models/UIProduct.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -158,10 +159,10 @@ TEST(LocationInfoBlocTest, NoneThenAnIdLoadsOnceAndOnlyTheLatestAnswerIsShown)
 
     bloc.setCurrentLocationId(std::nullopt);
     bloc.setCurrentLocationId(40);
-    QTest::qWait(120);
+    olp::test::drainPast(120);
     EXPECT_EQ(bloc.loadsStarted(), 1);
     bloc.setCurrentLocationId(41);
-    QTest::qWait(120);
+    olp::test::drainPast(120);
     EXPECT_EQ(bloc.loadsStarted(), 2);
     EXPECT_TRUE(bloc.locationInfo().value().isLoading) << "empty while the new one is on its way";
 
@@ -175,7 +176,7 @@ TEST(LocationInfoBlocTest, NoneThenAnIdLoadsOnceAndOnlyTheLatestAnswerIsShown)
     EXPECT_EQ(shown.scheduleItems->size(), 1u);
 
     bloc.reloadSkuLocation();
-    QTest::qWait(120);
+    olp::test::drainPast(120);
     EXPECT_EQ(bloc.loadsStarted(), 3) << "the same id again reloads";
 }
 
@@ -186,7 +187,7 @@ TEST(LocationInfoBlocTest, ALocationWithoutInventoryGivesNoItemsAndNoTags)
     fake.routes.add(std::make_shared<IdMap<routes::Route>>());
     bloc.inUiProductsBySkuId(std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>());
     bloc.setCurrentLocationId(40);
-    QTest::qWait(120);
+    olp::test::drainPast(120);
     locations::Location l;
     l.set_sku_location_id(40);
     fake.locationAnswers[0].resolve(std::vector<locations::Location>{l});
@@ -202,7 +203,7 @@ TEST(LocationInfoBlocTest, ALoadWithoutAnAnswerIsToldAsFailedUntilTheNextLoadSta
     LocationInfoBloc bloc(fake.backend());
     fake.routes.add(std::make_shared<IdMap<routes::Route>>());
     bloc.setCurrentLocationId(40);
-    QTest::qWait(120);
+    olp::test::drainPast(120);
     EXPECT_FALSE(bloc.loadFailed().value());
     fake.locationAnswers[0].resolve(std::nullopt);
     fake.inventoryAnswers[0].resolve(std::nullopt);
@@ -210,7 +211,7 @@ TEST(LocationInfoBlocTest, ALoadWithoutAnAnswerIsToldAsFailedUntilTheNextLoadSta
     EXPECT_TRUE(bloc.locationInfo().value().isLoading);
 
     bloc.reloadSkuLocation();
-    QTest::qWait(120);
+    olp::test::drainPast(120);
     EXPECT_FALSE(bloc.loadFailed().value()) << "a new load runs";
     fake.answer(1, 40, 12, 1);
     EXPECT_FALSE(bloc.loadFailed().value());
@@ -218,7 +219,7 @@ TEST(LocationInfoBlocTest, ALoadWithoutAnAnswerIsToldAsFailedUntilTheNextLoadSta
 
     // An answer without the location is no failure of the load.
     bloc.setCurrentLocationId(41);
-    QTest::qWait(120);
+    olp::test::drainPast(120);
     fake.locationAnswers[2].resolve(std::vector<locations::Location>{});
     fake.inventoryAnswers[2].resolve(std::vector<locations::LocationV2>{});
     EXPECT_FALSE(bloc.loadFailed().value());

@@ -6,6 +6,7 @@
 #include "models/UIEquipment.h"
 #include "models/UITax.h"
 #include "models/UIVisit.h"
+#include "support/EventWaits.h"
 #include "support/TestPlatform.h"
 #include "utils/DatePicking.h"
 
@@ -87,6 +88,14 @@ std::shared_ptr<UIVisit> visitModel(const Shared<visits::Visit>& v)
     return m;
 }
 
+// A selection reaches the loads through two quiet periods one after the other (the selection's,
+// then the last visit's or the DEX's): each is let run out in turn.
+void passSelectionQuiet()
+{
+    olp::test::drainPast(300);
+    olp::test::drainPast(100);
+}
+
 class PointOfSalesBlocTest : public ::testing::Test {
 protected:
     test::TestPlatformScope platform;
@@ -126,10 +135,10 @@ TEST_F(PointOfSalesBlocTest, OnlyTheLatestSelectionsLastVisitIsShownWhenRepliesC
     auto bloc = makeBloc();
     fake.fill({{1, 11}, {2, 22}});
     bloc->selectPos(1);
-    QTest::qWait(500);
+    passSelectionQuiet();
     ASSERT_TRUE(fake.visits.count(11));
     bloc->selectPos(2);
-    QTest::qWait(500);
+    passSelectionQuiet();
     ASSERT_TRUE(fake.visits.count(22));
     visits::Visit second;
     second.set_id(22);
@@ -148,7 +157,7 @@ TEST_F(PointOfSalesBlocTest, AHiddenLastVisitOrNoneClearsTheMedia)
     auto bloc = makeBloc();
     fake.fill({{1, 11}, {2, 0}});
     bloc->selectPos(1);
-    QTest::qWait(500);
+    passSelectionQuiet();
     visits::Visit skipped;
     skipped.set_id(11);
     skipped.set_status("SKIPPED");
@@ -156,7 +165,7 @@ TEST_F(PointOfSalesBlocTest, AHiddenLastVisitOrNoneClearsTheMedia)
     EXPECT_FALSE(bloc->lastVisit().value());
     EXPECT_EQ(mediaCleared, 1);
     bloc->selectPos(77);
-    QTest::qWait(500);
+    passSelectionQuiet();
     EXPECT_FALSE(bloc->selectedPos().value()) << "an id not in the list";
     EXPECT_EQ(mediaCleared, 2);
 }
@@ -166,7 +175,7 @@ TEST_F(PointOfSalesBlocTest, TheDexListAsksFromTheLocalMidnightAndKeepsTheLatest
     auto bloc = makeBloc();
     fake.fill({{1, 0}});
     bloc->selectPos(1);
-    QTest::qWait(400);
+    passSelectionQuiet();
     ASSERT_EQ(fake.dexLists.size(), 1u);
     const QDateTime today = bloc->selectedDexPickerDate().value();
     EXPECT_EQ(today, dates::today());

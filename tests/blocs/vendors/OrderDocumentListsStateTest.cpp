@@ -9,6 +9,7 @@
 #include "blocs/vendors/OrderDocumentListsState.h"
 #include "support/TestPlatform.h"
 #include "support/VendorFixtures.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -137,7 +138,7 @@ TEST(OrderDocumentListsState, TheReloadRunsOnceAfterTheLastRequestAndOneAtATime)
     EXPECT_GE(waited.elapsed(), OrderDocumentListsState::reloadDebounceMs * 9 / 10) << "not before the quiet period";
     ASSERT_EQ(fake.calls, QStringList{QStringLiteral("orders")}) << "two requests, one reload";
     lists.reloadOrderDocuments();
-    QTest::qWait(OrderDocumentListsState::reloadDebounceMs * 11 / 10 + 300);
+    olp::test::drainPast(OrderDocumentListsState::reloadDebounceMs * 11 / 10 + 300);
     EXPECT_EQ(fake.calls.size(), 1) << "a request during a reload waits for it";
     ASSERT_EQ(fake.pendingOrderLoads.size(), 1u);
     fake.pendingOrderLoads[0].resolve({});

@@ -8,6 +8,7 @@
 #include "blocs/vendors/ProductStockState.h"
 #include "support/TestPlatform.h"
 #include "support/VendorFixtures.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -44,7 +45,7 @@ struct FakeStockBackend {
 
 void settle()
 {
-    QTest::qWait(ProductStockState::productStockDebounceMs + 60);
+    olp::test::drainPast(ProductStockState::productStockDebounceMs + 60);
 }
 
 class ProductStockStateTest : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include "models/UIWarehouse.h"
 #include "support/TestPlatform.h"
 #include "support/VendorFixtures.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -402,14 +403,14 @@ TEST(VendorsBloc, ProductStockIsFetchedOncePerProduct)
     f.locations.add(mapOf<locations::Location>({}));
     f.bloc->productStock().setSelectedProductId(1);
     f.bloc->productStock().setSelectedProductId(1);
-    QTest::qWait(ProductStockState::productStockDebounceMs + 60);
+    olp::test::drainPast(ProductStockState::productStockDebounceMs + 60);
     ASSERT_TRUE(stock.value && *stock.value);
     EXPECT_EQ((*stock.value)->facings, 3);
     f.orders.add(mapOf<vendors::PurchaseOrder>({{5, orderRecord(5, 1, 1)}}));
-    QTest::qWait(ProductStockState::productStockDebounceMs + 60);
+    olp::test::drainPast(ProductStockState::productStockDebounceMs + 60);
     EXPECT_EQ(f.stockCalls, std::vector<int>{1}) << "the documents change, the product does not";
     f.bloc->productStock().setSelectedProductId(std::nullopt);
-    QTest::qWait(ProductStockState::productStockDebounceMs + 60);
+    olp::test::drainPast(ProductStockState::productStockDebounceMs + 60);
     EXPECT_FALSE(*stock.value);
 }
 

@@ -7,6 +7,7 @@
 #include "support/TestPlatform.h"
 #include "utils/DatePicking.h"
 #include "utils/Logger.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -268,7 +269,7 @@ TEST_F(VisitDaysStateTest, ALongListIsBuiltOffTheScreensThreadTheSameAndOnlyTheL
     EXPECT_TRUE(state->isBuilding());
     EXPECT_EQ(state->visitsOnDateRangeResult().value(), nullptr);
     EXPECT_TRUE(state->loading().value()) << "the page shows it is loading until the list is in";
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !state->isBuilding(); }, 3000));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return !state->isBuilding(); }, 3000));
     EXPECT_EQ(listedIds(state->visitsOnDateRangeResult().value()), expected);
     EXPECT_FALSE(state->loading().value());
     EXPECT_EQ(lists, 1);
@@ -279,8 +280,8 @@ TEST_F(VisitDaysStateTest, ALongListIsBuiltOffTheScreensThreadTheSameAndOnlyTheL
     state->setShowSkippedVisits(false);
     EXPECT_EQ(listedIds(state->visitsOnDateRangeResult().value()), expected);
     EXPECT_FALSE(state->loading().value());
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !state->isBuilding(); }, 3000));
-    QTest::qWait(50);
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return !state->isBuilding(); }, 3000));
+    olp::test::drainPast(50);
     EXPECT_EQ(lists, 2) << "only the latest build is shown";
     EXPECT_EQ(listedIds(state->visitsOnDateRangeResult().value()), expected);
 
@@ -288,7 +289,7 @@ TEST_F(VisitDaysStateTest, ALongListIsBuiltOffTheScreensThreadTheSameAndOnlyTheL
     state->setShowSkippedVisits(true);
     state->selectDates({dates::today().addDays(-3)});
     EXPECT_FALSE(state->isBuilding());
-    QTest::qWait(50);
+    olp::test::drainPast(50);
     EXPECT_EQ(state->visitsOnDateRangeResult().value(), nullptr) << "the new days are not answered yet";
     EXPECT_TRUE(state->loading().value());
 }

@@ -8,6 +8,7 @@
 #include "blocs/warehouses/RationingRules.h"
 #include "support/ScopedTimeZone.h"
 #include "support/WarehouseFixtures.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -81,7 +82,7 @@ TEST(Rationing, TheBlocValidatesTheDateAndSendsWithARefresh)
 {
     test::WarehousesFixture f;
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     UIWarehouseStockItem item;
     item.product = productWithSkus(2, {1});
     item.suggestedRationing = true;

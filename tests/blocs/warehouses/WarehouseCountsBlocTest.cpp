@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/WarehouseFixtures.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -22,7 +23,7 @@ protected:
         // As a page that shows the counts does while it is on screen.
         shown = f.bloc->counts().watchCounts();
         f.bloc->openWarehouse(f.warehouse(11));
-        QTest::qWait(30);
+        olp::test::drainPast(30);
     }
     test::WarehousesFixture f;
     std::shared_ptr<void> shown;
@@ -44,11 +45,11 @@ TEST_F(WarehouseCountsBlocTest, TheCountsLoadWhileAWatchIsHeldAndOnceForWhatWait
     f.giveUsers();
     f.bloc->counts().refreshData();
     f.bloc->openWarehouse(f.warehouse(12));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     EXPECT_EQ(f.countListLoads, 2);
     EXPECT_TRUE(f.bloc->counts().warehouseInventories().value().empty());
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     EXPECT_EQ(f.countListLoads, 2);
     EXPECT_TRUE(f.bloc->counts().warehouseInventories().value().empty()) << "not the counts of the warehouse before";
 
@@ -131,7 +132,7 @@ TEST_F(WarehouseCountsBlocTest, AChosenCountLoadsAfterItsGroupsWereEmptied)
 TEST_F(WarehouseCountsBlocTest, AnotherWarehouseHasNoRunningCount)
 {
     f.bloc->openWarehouse(f.warehouse(12));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     EXPECT_TRUE(f.bloc->counts().warehouseInventories().value().empty());
     EXPECT_FALSE(f.bloc->counts().hasActiveWarehouseInventory().value());
     EXPECT_EQ(f.bloc->counts().runningInventory(), nullptr);
@@ -155,7 +156,7 @@ TEST_F(WarehouseCountsBlocTest, TheSearchGroupsWithTheCatalogueInUseAlsoAfterNew
             products->insert(id, p);
         }
         f.bloc->inProductsById(products);
-        QTest::qWait(30);
+        olp::test::drainPast(30);
         f.bloc->counts().setActiveInventorySearchText(QStringLiteral("round %1").arg(round));
         const auto groups = f.bloc->counts().currentUIWarehouseInventory().valueOr(nullptr);
         ASSERT_TRUE(groups);

@@ -10,6 +10,7 @@
 #include "models/UIUser.h"
 #include "models/UIVisit.h"
 #include "support/WarehouseFixtures.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -67,7 +68,7 @@ struct FakePickOrders {
     }
     bool loads(std::size_t n) const
     {
-        return QTest::qWaitFor([this, n] { return calls.size() >= n; }, 2000);
+        return olp::test::waitUntil([this, n] { return calls.size() >= n; }, 2000);
     }
     std::size_t listedCount() const
     {
@@ -82,7 +83,7 @@ TEST(WarehousePickOrdersState, TheFirstDayIsTodayAndLoadsNothingWithoutAWarehous
 {
     FakePickOrders f;
     EXPECT_EQ(f.state->pickOrdersDate().value(), test::fixtureNow());
-    QTest::qWait(150);
+    olp::test::drainPast(150);
     EXPECT_TRUE(f.calls.empty());
 
     f.chosen.add(test::warehouseOf(1, 11, "WH-MAIN"));
@@ -93,7 +94,7 @@ TEST(WarehousePickOrdersState, TheFirstDayIsTodayAndLoadsNothingWithoutAWarehous
     EXPECT_TRUE(f.overrides.empty()) << "only a day the user chose loads the overrides";
     f.held[0].resolve(FakePickOrders::ordersOf({4, 5}));
     EXPECT_EQ(f.fullCalls, (std::vector<std::vector<int>>{{4, 5}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.listedCount() == 2; }, 2000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return f.listedCount() == 2; }, 2000));
 }
 
 TEST(WarehousePickOrdersState, AChosenDayLoadsTheOverridesOfTheNext24Hours)
@@ -108,7 +109,7 @@ TEST(WarehousePickOrdersState, AChosenDayLoadsTheOverridesOfTheNext24Hours)
     EXPECT_EQ(f.overrides[0].second, QDateTime(QDate(2024, 5, 21), QTime(6, 30)));
     f.state->choosePickOrdersDate(QDateTime());
     EXPECT_EQ(f.overrides.size(), 1u) << "no overrides for no day";
-    QTest::qWait(150);
+    olp::test::drainPast(150);
     ASSERT_EQ(f.calls.size(), 0u) << "no pick orders for no day either";
 }
 
@@ -124,7 +125,7 @@ TEST(WarehousePickOrdersState, WaitingForAnotherWarehouseEmptiesTheListClearsThe
     f.state->setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
     ASSERT_TRUE(f.loads(2));
     f.held[1].resolve(FakePickOrders::ordersOf({1}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.listedCount() == 1; }, 2000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return f.listedCount() == 1; }, 2000));
 
     f.state->setPickOrdersDate(QDateTime(QDate(2024, 5, 16), QTime(9, 0)));
     ASSERT_TRUE(f.loads(3));
@@ -133,7 +134,7 @@ TEST(WarehousePickOrdersState, WaitingForAnotherWarehouseEmptiesTheListClearsThe
     EXPECT_TRUE(f.state->pickOrdersLoadError().value().isEmpty());
     f.held[2].resolve(std::nullopt);
     EXPECT_TRUE(f.state->pickOrdersLoadError().value().isEmpty()) << "the answer of the load before is dropped";
-    QTest::qWait(100);
+    olp::test::drainPast(100);
     EXPECT_FALSE(f.state->pickOrdersList().value().has_value());
 }
 

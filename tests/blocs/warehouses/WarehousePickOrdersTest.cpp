@@ -13,6 +13,7 @@
 #include "models/UIVisit.h"
 #include "support/ScopedTimeZone.h"
 #include "support/WarehouseFixtures.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -228,7 +229,7 @@ struct PickOrdersFixture : test::WarehousesFixture {
         visit->id = 900;
         lastVisits = std::vector<std::shared_ptr<UIVisit>>{visit};
         // The day the bloc starts with passes while no warehouse is chosen.
-        QTest::qWait(150);
+        olp::test::drainPast(150);
     }
 
     std::optional<std::vector<UIPickOrderPtr>> latest() const
@@ -241,15 +242,15 @@ struct PickOrdersFixture : test::WarehousesFixture {
     // n-th held answer.
     bool listed() const
     {
-        return QTest::qWaitFor([this] { return latest().has_value(); }, 2000);
+        return olp::test::waitUntil([this] { return latest().has_value(); }, 2000);
     }
     bool lists(const std::vector<int>& ids) const
     {
-        return QTest::qWaitFor([this, &ids] { const auto l = latest(); return l && idsOf(*l) == ids; }, 2000);
+        return olp::test::waitUntil([this, &ids] { const auto l = latest(); return l && idsOf(*l) == ids; }, 2000);
     }
     bool holds(std::size_t n) const
     {
-        return QTest::qWaitFor([this, n] { return heldPickOrders.size() >= n; }, 2000);
+        return olp::test::waitUntil([this, n] { return heldPickOrders.size() >= n; }, 2000);
     }
 };
 
@@ -257,7 +258,7 @@ TEST(WarehousePickOrdersBloc, ANewDayLoadsTheChosenWarehousesOrdersCompleteWithP
 {
     PickOrdersFixture f;
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(150);
+    olp::test::drainPast(150);
     EXPECT_TRUE(f.pickOrderCalls.empty()) << "choosing a warehouse alone loads nothing";
     EXPECT_FALSE(f.latest().has_value());
 
@@ -312,7 +313,7 @@ TEST(WarehousePickOrdersBloc, AnAnswerForAnEarlierDayOrAnotherWarehouseIsDropped
     f.heldPickOrders[1].resolve(std::vector<pick_orders::PickOrder>{listedOrder(2)});
     f.heldPickOrders[0].resolve(std::vector<pick_orders::PickOrder>{listedOrder(1), listedOrder(2)});
     EXPECT_TRUE(f.lists({2}));
-    QTest::qWait(100);
+    olp::test::drainPast(100);
     EXPECT_TRUE(f.lists({2})) << "the earlier day's answer is dropped";
 
     // The next answer comes after another warehouse was chosen: dropped too.
@@ -320,7 +321,7 @@ TEST(WarehousePickOrdersBloc, AnAnswerForAnEarlierDayOrAnotherWarehouseIsDropped
     ASSERT_TRUE(f.holds(3));
     f.bloc->openWarehouse(f.warehouse(12));
     f.heldPickOrders[2].resolve(std::vector<pick_orders::PickOrder>{listedOrder(1), listedOrder(2)});
-    QTest::qWait(100);
+    olp::test::drainPast(100);
     EXPECT_FALSE(f.latest().has_value()) << "the other warehouse's list waits for its own load";
 }
 
@@ -341,7 +342,7 @@ TEST(WarehousePickOrdersBloc, AnotherWarehouseOrDayEmptiesTheListUntilItsOwnAnsw
 
     // Another warehouse: nothing of the first one shows while its day loads.
     f.bloc->openWarehouse(f.warehouse(12));
-    QTest::qWait(100);
+    olp::test::drainPast(100);
     EXPECT_FALSE(f.latest().has_value());
     f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
     ASSERT_TRUE(f.holds(2));
@@ -357,7 +358,7 @@ TEST(WarehousePickOrdersBloc, AFailedLoadSaysSoAndTheNextDayTriesAgain)
     f.pickOrdersOk = false;
     f.bloc->openWarehouse(f.warehouse(11));
     f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.bloc->pickOrders().pickOrdersLoadError().value().isEmpty(); }, 2000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return !f.bloc->pickOrders().pickOrdersLoadError().value().isEmpty(); }, 2000));
     EXPECT_FALSE(f.latest().has_value()) << "a failure is no empty day";
 
     f.pickOrdersOk = true;
@@ -370,7 +371,7 @@ TEST(WarehousePickOrdersBloc, AFailedLoadSaysSoAndTheNextDayTriesAgain)
     // Listed orders that do not come back complete fail the same way.
     f.fullPickOrders.clear();
     f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.bloc->pickOrders().pickOrdersLoadError().value().isEmpty(); }, 2000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return !f.bloc->pickOrders().pickOrdersLoadError().value().isEmpty(); }, 2000));
     EXPECT_FALSE(f.latest().has_value());
 }
 

@@ -8,6 +8,7 @@
 
 #include "blocs/warehouses/WarehouseStockState.h"
 #include "support/WarehouseFixtures.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -84,7 +85,7 @@ TEST(WarehouseStockState, TodaysStockIsToldOncePerChosenWarehouseAndKeptOverOthe
 {
     FakeStock f;
     f.open(1, 11);
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     ASSERT_EQ(f.stockCalls.size(), 1u);
     EXPECT_EQ(f.stockCalls[0].warehouseId, 11);
     EXPECT_EQ(f.stockCalls[0].day, QStringLiteral("2024-05-14"));
@@ -96,9 +97,9 @@ TEST(WarehouseStockState, TodaysStockIsToldOncePerChosenWarehouseAndKeptOverOthe
     // Another day and a refresh of it: today's lists stay, nothing new is told.
     f.stock = test::linesFor({2});
     f.state->setStockDate(QDateTime(QDate(2024, 5, 10), QTime(0, 0), Qt::LocalTime));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     f.state->refreshStock();
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     ASSERT_EQ(f.stockCalls.size(), 3u);
     EXPECT_EQ(f.stockCalls[2].day, QStringLiteral("2024-05-10"));
     EXPECT_EQ(f.shownProducts(), (std::vector<int>{2}));
@@ -109,7 +110,7 @@ TEST(WarehouseStockState, TodaysStockIsToldOncePerChosenWarehouseAndKeptOverOthe
     f.open(2, 12);
     EXPECT_FALSE(f.state->todayStockHeld());
     EXPECT_TRUE(f.state->todayWarehouseStock().empty());
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     EXPECT_EQ(f.stockCalls.back().warehouseId, 12);
     EXPECT_TRUE(f.state->todayStockHeld());
     EXPECT_EQ(f.todayArrivals, 2);
@@ -120,7 +121,7 @@ TEST(WarehouseStockState, AFailedLoadShowsNoStockAndHoldsNothingOfToday)
     FakeStock f;
     f.stockFails = true;
     f.open(1, 11);
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     ASSERT_EQ(f.stockCalls.size(), 1u);
     EXPECT_EQ(f.state->stockData().valueOr(nullptr), nullptr);
     EXPECT_FALSE(f.state->todayStockHeld());
@@ -132,7 +133,7 @@ TEST(WarehouseStockState, AFailedLoadShowsNoStockAndHoldsNothingOfToday)
     f.stockFails = false;
     f.state->refreshStock();
     EXPECT_FALSE(f.state->stockLoadFailed().value()) << "trying again clears it";
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     EXPECT_EQ(f.shownProducts(), (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(f.state->stockLoadFailed().value());
 }
@@ -142,9 +143,9 @@ TEST(WarehouseStockState, OnlyTheAnswerOfTheLatestLoadIsShown)
     FakeStock f;
     f.holdStock = true;
     f.open(1, 11);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.stockCalls.size() == 1; }, 2000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return f.stockCalls.size() == 1; }, 2000));
     f.state->setStockDate(QDateTime(QDate(2024, 5, 10), QTime(0, 0), Qt::LocalTime));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.stockCalls.size() == 2; }, 2000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return f.stockCalls.size() == 2; }, 2000));
     f.stockCalls[1].answer.resolve(test::linesFor({3}));
     f.stockCalls[0].answer.resolve(test::linesFor({1, 2}));
     EXPECT_EQ(f.shownProducts(), (std::vector<int>{3}));
@@ -156,7 +157,7 @@ TEST(WarehouseStockState, ASequenceSaveReloadsOnlyWhenItSucceeds)
 {
     FakeStock f;
     f.open(1, 11);
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     f.state->editSequenceReordering(true);
     const auto items = f.state->stockData().value()->allItems();
     f.state->reorderProduct(items[2]->uuid, items[0]->uuid);
@@ -166,7 +167,7 @@ TEST(WarehouseStockState, ASequenceSaveReloadsOnlyWhenItSucceeds)
     bool result = true;
     f.state->updateWarehouseSequenceProducts().then([&result](bool ok) { result = ok; });
     EXPECT_FALSE(result);
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     EXPECT_EQ(f.stockCalls.size(), 1u);
     EXPECT_EQ(f.shownProducts(), (std::vector<int>{3, 1, 2})) << "the edited order stays for another try";
 
@@ -178,7 +179,7 @@ TEST(WarehouseStockState, ASequenceSaveReloadsOnlyWhenItSucceeds)
     EXPECT_EQ(f.sentPlacements[1][0].product_id(), 3);
     EXPECT_EQ(f.sentPlacements[1][0].warehouse_id(), 11);
     EXPECT_EQ(f.state->stockData().value(), nullptr) << "emptied until the reload is in";
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     EXPECT_EQ(f.stockCalls.size(), 2u);
     EXPECT_NE(f.state->stockData().value(), nullptr);
 }
@@ -193,7 +194,7 @@ TEST(WarehouseStockState, AnAutoParRangeIsSavedOnTheRowsPlacementOrANewOneOfTheC
     placed.mutable_sequence_number()->set_value(1);
     f.placements = {placed};
     f.open(1, 11);
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     UIWarehouseStockItemPtr unplaced;
     UIWarehouseStockItemPtr withPlacement;
     for (const auto& item : f.state->stockData().value()->allItems())
@@ -209,7 +210,7 @@ TEST(WarehouseStockState, AnAutoParRangeIsSavedOnTheRowsPlacementOrANewOneOfTheC
     f.placementsOk = false;
     EXPECT_FALSE(f.state->upsertAutoParRange(withPlacement, 9).value());
     EXPECT_FALSE(withPlacement->placement->has_auto_par_days()) << "the row keeps the range only once it is saved";
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     EXPECT_EQ(f.stockCalls.size(), 1u);
 
     f.placementsOk = true;

@@ -9,6 +9,7 @@
 
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "support/WarehouseFixtures.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -105,7 +106,7 @@ void openMain(Fixture& f)
     giveProductsWithSkus(f);
     f.stock = stockOf({{1, 30}, {2, 10}});
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
 }
 
 MoveItems latestSource(Fixture& f)
@@ -169,7 +170,7 @@ TEST(WarehouseTransfersBloc, TheShownTransferNumbersItsLinesByTheWarehousesPlace
     auto sub = f.bloc->transfers().currentWarehouseTransfer().listen([&seen](const UIInventoryTransferPtr& t) { seen.push_back(t); });
 
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     f.bloc->transfers().showTransfer(5);
     ASSERT_FALSE(seen.empty());
     ASSERT_NE(seen.back(), nullptr);
@@ -227,7 +228,7 @@ TEST(WarehouseTransfersBloc, ACompletedTransferReloadsTodaysStockOfTheShownWareh
     bool result = false;
     f.bloc->transfers().changeTransferStatus(QStringLiteral("Completed")).then([&result](bool ok) { result = ok; });
     ASSERT_TRUE(result);
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     ASSERT_EQ(f.stockCalls.size(), before + 1) << "the stock tab shows the stock after the move, on the same date";
     EXPECT_EQ(f.stockCalls.back().warehouseId, 11);
 }
@@ -257,7 +258,7 @@ TEST(WarehouseTransfersBloc, TheMoveSourceIsTodaysStockOfItsSourceWarehouse)
     // A draft into the chosen warehouse: its source is loaded for today.
     f.stock = stockOf({{3, 8}});
     f.bloc->moves().setMoveTransaction(f.warehouse(12), f.warehouse(11), 9, QStringLiteral("draft-uuid"), std::nullopt);
-    QTest::qWait(10);
+    olp::test::drainPast(10);
     ASSERT_EQ(f.stockCalls.size(), 2u);
     EXPECT_EQ(f.stockCalls[1].warehouseId, 12);
     EXPECT_EQ(f.stockCalls[1].day, QStringLiteral("2024-05-14"));

@@ -9,6 +9,7 @@
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIVendor.h"
 #include "support/WarehouseFixtures.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -35,7 +36,7 @@ TEST(WarehousesBloc, OpeningAWarehouseLoadsTheStockOfTodaysStockDay)
     std::vector<bool> seen;
     auto sub = f.bloc->stock().stockData().listen([&seen](const SharedWarehouseData& d) { seen.push_back(static_cast<bool>(d)); });
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     ASSERT_EQ(f.stockCalls.size(), 1u);
     EXPECT_EQ(f.stockCalls[0].warehouseId, 11);
     EXPECT_EQ(f.stockCalls[0].day, QStringLiteral("2024-05-14"));
@@ -48,7 +49,7 @@ TEST(WarehousesBloc, OpeningAWarehouseLoadsTheStockOfTodaysStockDay)
     // Another day: loaded, but today's lists stay.
     f.stock = linesFor({2});
     f.bloc->stock().setStockDate(QDateTime(QDate(2024, 5, 10), QTime(0, 0), Qt::LocalTime));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     EXPECT_EQ(f.stockCalls.back().day, QStringLiteral("2024-05-10"));
     EXPECT_EQ(f.shownProducts(), (std::vector<int>{2}));
     EXPECT_EQ(f.bloc->stock().todayWarehouseStock().size(), 3u);
@@ -61,7 +62,7 @@ TEST(WarehousesBloc, TheStockIsGroupedOnlyOnceTheVendorsAreIn)
     Fixture f;
     f.bloc->stock().inVendors(std::nullopt);
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     ASSERT_EQ(f.stockCalls.size(), 1u);
     EXPECT_EQ(f.bloc->stock().stockData().valueOr(nullptr), nullptr) << "no vendor list yet";
     EXPECT_TRUE(f.bloc->stock().todayStockItems().empty());
@@ -81,9 +82,9 @@ TEST(WarehousesBloc, AnAnswerForAWarehouseNoLongerChosenIsDropped)
     Fixture f;
     f.holdStock = true;
     f.bloc->openWarehouse(f.warehouse(11));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.stockCalls.size() == 1; }, 2000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return f.stockCalls.size() == 1; }, 2000));
     f.bloc->openWarehouse(f.warehouse(12));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.stockCalls.size() == 2; }, 2000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return f.stockCalls.size() == 2; }, 2000));
     f.stockCalls[1].answer.resolve(linesFor({3}));
     f.stockCalls[0].answer.resolve(linesFor({1, 2}));
     EXPECT_EQ(f.shownProducts(), (std::vector<int>{3}));
@@ -93,7 +94,7 @@ TEST(WarehousesBloc, SequenceEditingSavesEveryPlacementAndReloads)
 {
     Fixture f;
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     f.bloc->stock().editSequenceReordering(true);
     auto items = f.bloc->stock().stockData().value()->allItems();
     // Dragging the first row onto the last.
@@ -121,7 +122,7 @@ TEST(WarehousesBloc, SequenceEditingSavesEveryPlacementAndReloads)
     EXPECT_EQ(f.sentPlacements[1][2].sequence_number().value(), 2);
     // The refresh empties the stock until the reload is in.
     EXPECT_EQ(f.bloc->stock().stockData().value(), nullptr);
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     EXPECT_EQ(f.stockCalls.size(), 2u);
     EXPECT_NE(f.bloc->stock().stockData().value(), nullptr);
 }
@@ -130,7 +131,7 @@ TEST(WarehousesBloc, AutoParRangeIsCheckedAndSavedOnAPlacement)
 {
     Fixture f;
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     auto item = f.bloc->stock().stockData().value()->allItems()[1];
     item->daysOfStock = 6;
     f.bloc->stock().beginAutoParEdit(*item);

@@ -24,54 +24,12 @@
 #include "clients/VevazizArar.h"
 #include "clients/ZizidGrpcChannel.h"
 #include "proto/ProtoText.h"
+#include "support/EventWaits.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TestPlatform.h"
 #include "utils/Logger.h"
 
 namespace olp::test {
-
-// How long one test may wait in all, its waits together (OLP_TEST_CEILING_SECONDS; two
-// minutes unless set). A wait ends as soon as what it waits for happens, so the ceiling
-// only decides how long a failing test takes: a loaded machine or the sanitizers, slower
-// by many times, still pass.
-inline qint64 testCeilingMs()
-{
-    static const qint64 ceiling = [] {
-        bool ok = false;
-        const int seconds = qEnvironmentVariableIntValue("OLP_TEST_CEILING_SECONDS", &ok);
-        return ok && seconds > 0 ? qint64(seconds) * 1000 : qint64(120000);
-    }();
-    return ceiling;
-}
-
-// The time the running test has left of its ceiling, counted from its first wait.
-inline qint64 testTimeLeftMs()
-{
-    static const ::testing::TestInfo* test = nullptr;
-    static QElapsedTimer since;
-    const auto* current = ::testing::UnitTest::GetInstance()->current_test_info();
-    if (current != test || !since.isValid()) {
-        test = current;
-        since.start();
-    }
-    return std::max<qint64>(0, testCeilingMs() - since.elapsed());
-}
-
-// Runs the event loop until the condition holds (true) or the time is up (false): the
-// test's ceiling, or the given time where that is longer.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
-{
-    const qint64 limit = std::max<qint64>(timeoutMs, testTimeLeftMs());
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > limit)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // Runs the event loop until nothing is on its way any more: every call the client started
 // has had its outcome handed over, but for those the stand-in was told to hold, and the
@@ -128,6 +86,9 @@ protected:
 
     // settle(), but for the calls the stand-in holds now.
     static bool settle() { return olp::test::settle(server().heldCalls().size()); }
+    // drainPast(), but for the calls the stand-in holds now: what a timer armed by the test
+    // starts (a debounced reload, a delayed refresh) has run and been answered.
+    static bool settlePast(int ms) { return olp::test::drainPast(ms, server().heldCalls().size()); }
 
     static void SetUpTestSuite()
     {

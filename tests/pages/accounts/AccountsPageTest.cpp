@@ -36,6 +36,7 @@
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/SmallControls.h"
 #include "utils/Logger.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -99,12 +100,12 @@ TEST_F(AccountsPageTest, NoDataShowsAfterALaterEmptySearchAndGoesWithTheRows)
     ASSERT_TRUE(field);
     for (int round = 0; round < 2; ++round) {
         QTest::keyClicks(field->textInput(), QStringLiteral("zzzz"));
-        QTest::qWait(400);
+        olp::test::drainPast(400);
         QApplication::processEvents();
         EXPECT_TRUE(page->rowTitles().isEmpty());
         EXPECT_TRUE(noDataShown(page)) << "round " << round;
         field->textInput()->clear();
-        QTest::qWait(400);
+        olp::test::drainPast(400);
         QApplication::processEvents();
         EXPECT_FALSE(page->rowTitles().isEmpty());
         EXPECT_FALSE(noDataShown(page)) << "round " << round;

@@ -49,6 +49,7 @@
 #include "ui/widgets/SmallControls.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -93,7 +94,7 @@ TEST_F(CommisionSubsidyStatePageTest, APayToListThatCouldNotBeLoadedSaysSoInstea
     auto* page = push(new CommisionSubsidyStatePage(registryBlocs()));
     auto* list = qobject_cast<PayToCustomersPage*>(page->tabPage());
     ASSERT_TRUE(list);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return list->loadFailedView()->isVisible(); }, 5000));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return list->loadFailedView()->isVisible(); }, 5000));
     EXPECT_EQ(list->loadFailedView()->message()->text(), QStringLiteral("Could not load the pay-to customers."));
     EXPECT_FALSE(list->emptyText()->isVisible()) << "not an empty list";
     for (auto* spinner : list->findChildren<CircularProgressIndicator*>())
@@ -103,7 +104,7 @@ TEST_F(CommisionSubsidyStatePageTest, APayToListThatCouldNotBeLoadedSaysSoInstea
     auto sub = blocProvider().commissionsSubsidies()->payTo().payToLoadFailed().listen([&](bool failed) { failedStates.push_back(failed); });
     failedStates.clear();
     QTest::mouseClick(list->loadFailedView()->tryAgainButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return failedStates.size() >= 2; }, 3000));
+    EXPECT_TRUE(olp::test::waitUntil([&]() { return failedStates.size() >= 2; }, 3000));
     EXPECT_EQ(failedStates, (std::vector<bool>{false, true})) << "Try Again loads once more (and fails again here)";
 }
 

@@ -15,6 +15,7 @@
 #include "pages/feeds/BlocFeeds.h"
 #include "support/TestPlatform.h"
 #include "ui/pickers/PickerFeeds.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -51,7 +52,7 @@ protected:
     {
         bool done = false;
         blocProvider().signOut().then([&](const rx::Unit&) { done = true; });
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return done; }, 2000));
+        ASSERT_TRUE(olp::test::waitUntil([&]() { return done; }, 2000));
     }
 
     test::TestPlatformScope scope;

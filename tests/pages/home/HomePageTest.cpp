@@ -24,6 +24,7 @@
 #include "ui/shell/ShellPage.h"
 #include "ui/shell/SidebarPage.h"
 #include "ui/widgets/RoundButton.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -113,7 +114,7 @@ TEST_F(HomePageTest, AnUnreachableBackendAlsoLetsTheUserSignOut)
     ASSERT_TRUE(signOut);
     EXPECT_EQ(signOut->text(), QStringLiteral("Sign Out"));
     QTest::mouseClick(signOut, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return nav.findChild<LoginPage*>() != nullptr; }, 5000)) << "the sign-in page opens";
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return nav.findChild<LoginPage*>() != nullptr; }, 5000)) << "the sign-in page opens";
     EXPECT_EQ(scope.credentials->secrets.count(QStringLiteral("refreshToken")), 0u) << "the stored session is left";
 }
 
@@ -122,7 +123,7 @@ TEST_F(HomePageTest, TheRealClientTellsAnUnreachableBackendFromARefusal)
     BlocProvider::resetForTests(); // the application's own sign-in service, on a port where nothing listens
     storeSession();
     auto* home = open();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return home->currentKind() == HomePage::View::backendUnreachable; }, 10000));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return home->currentKind() == HomePage::View::backendUnreachable; }, 10000));
     EXPECT_EQ(scope.credentials->secrets[QStringLiteral("refreshToken")], QStringLiteral("r-1"));
 }
 
@@ -138,7 +139,7 @@ TEST_F(HomePageTest, SignOutFromInsufficientPermissionsOpensTheSignInPage)
     test::saveWidgetPng(&nav, QStringLiteral("home_insufficient_permissions"));
 
     QTest::mouseClick(page->button(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return homeOf(nav) && homeOf(nav) != home; }, 2000));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return homeOf(nav) && homeOf(nav) != home; }, 2000));
     EXPECT_EQ(nav.depth(), 1);
     auto* next = homeOf(nav);
     EXPECT_EQ(next->currentKind(), HomePage::View::signIn);

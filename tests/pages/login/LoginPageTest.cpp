@@ -12,6 +12,7 @@
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/widgets/RoundButton.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -135,10 +136,10 @@ TEST_F(LoginPageTest, AFailedSignInShowsTheErrorAndShakesTheForm)
     QApplication::processEvents();
     EXPECT_EQ(page->loginButton()->height(), buttonHeight) << "the form grows for the error line; the button keeps its label";
     EXPECT_TRUE(page->isShaking());
-    QTest::qWait(120);
-    EXPECT_NE(page->shakeOffset(), 0.0);
+    // The field moves while it shakes: some frame of the shake shows it off its place.
+    EXPECT_TRUE(olp::test::waitUntil([&] { return page->shakeOffset() != 0.0; }));
     test::saveWidgetPng(page.get(), QStringLiteral("login_page_error"));
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !page->isShaking(); }, 1000));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return !page->isShaking(); }));
     EXPECT_EQ(page->shakeOffset(), 0.0);
 
     // Showing the password draws the line again, and with it the shake.

@@ -21,6 +21,7 @@
 #include "ui/ZizidAppBar.h"
 #include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -101,7 +102,7 @@ protected:
         page = new PointOfSaleDetailsPage(posPageBlocs(), opened);
         nav->push(page);
         for (int i = 0; i < 100 && !bar(); ++i)
-            QTest::qWait(10);
+            olp::test::drainPast(10);
     }
     void TearDown() override
     {

@@ -21,6 +21,7 @@
 #include "ui/search/CategorySearchBuilder.h"
 #include "ui/search/CategorySearchTextField.h"
 #include "ui/theme/ZizidTheme.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -60,7 +61,7 @@ TEST_F(MergeProductsPageTest, TheToolShowsAGroupPerCandidateAndItsSearchNarrowsT
     ASSERT_TRUE(search);
     QLineEdit* input = search->searchField()->textInput();
     QTest::keyClicks(input, QStringLiteral("cola"));
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !search->bloc()->isSearching() && groupCards(page).size() == 1u; }, 3000));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return !search->bloc()->isSearching() && groupCards(page).size() == 1u; }, 3000));
     EXPECT_EQ(groupCards(page)[0]->codeText(), QStringLiteral("C-1"));
 }
 

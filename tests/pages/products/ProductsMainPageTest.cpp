@@ -24,6 +24,7 @@
 #include "ui/LazyGridView.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -62,7 +63,7 @@ TEST_F(ProductsMainPageTest, TheProductsPageListsCardsAndExportsEveryActiveProdu
     const QString path = QDir(scope.documents->path()).filePath(QStringLiteral("catalogue.xlsx"));
     scope.saveChooser->answers.push_back(path);
     page->saveToXls();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !scope.saveChooser->requests.empty(); }, 3000));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return !scope.saveChooser->requests.empty(); }, 3000));
     EXPECT_EQ(scope.saveChooser->requests[0].suggestedFileName, QStringLiteral("report_list_products_2023_03_7.xlsx"));
     EXPECT_EQ(nav.modalCount(), 0) << "the overlay closed";
     EXPECT_TRUE(QFile::exists(path));
@@ -72,7 +73,7 @@ TEST_F(ProductsMainPageTest, TheProductsPageListsCardsAndExportsEveryActiveProdu
     const QString blocked = QDir(path).filePath(QStringLiteral("inside-a-file.xlsx"));
     scope.saveChooser->answers.push_back(blocked);
     page->saveToXls();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return scope.saveChooser->requests.size() == 2u; }, 3000));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return scope.saveChooser->requests.size() == 2u; }, 3000));
     QApplication::processEvents();
     EXPECT_EQ(nav.modalCount(), 0) << "the overlay closed after the failure";
     ASSERT_EQ(scope.alerts->errors.size(), 1);

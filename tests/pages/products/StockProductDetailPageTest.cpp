@@ -29,6 +29,7 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/widgets/SegmentedControl.h"
 #include "utils/Logger.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -212,7 +213,7 @@ protected:
     bool waitUntilCalled()
     {
         for (int i = 0; i < 50 && stockCalls.empty(); ++i)
-            QTest::qWait(20);
+            olp::test::drainPast(20);
         return !stockCalls.empty();
     }
 
@@ -286,7 +287,7 @@ TEST_F(StockProductDetailPageTest, AStockThatCouldNotBeLoadedSaysSoAndTriesAgain
     EXPECT_EQ(failed->message()->text(), QStringLiteral("Could not load the product's stock."));
     ASSERT_NO_FATAL_FAILURE(click(failed->tryAgainButton()));
     for (int i = 0; i < 50 && stockCalls.size() < 2; ++i)
-        QTest::qWait(20);
+        olp::test::drainPast(20);
     EXPECT_EQ(stockCalls.size(), 2u) << "Try Again fetches the stock once more";
 }
 

@@ -33,6 +33,7 @@
 #include "ui/ZizidNotification.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/shell/PageOpeners.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -61,7 +62,7 @@ protected:
         fake.tick();
         fake.answer(1, done(4));
         settle();
-        QTest::qWait(20);
+        olp::test::drainPast(20);
         settle();
         EXPECT_TRUE(open.page->tableView()->table().has_value());
         open.page->resultBar()->openActionsMenu();
@@ -91,7 +92,7 @@ TEST_F(ReportsPageTest, TheRunOverlayFollowsTheJobAndTheResultIsShown)
     ASSERT_EQ(fake.calls.size(), 2u);
     fake.answer(1, done(4));
     settle();
-    QTest::qWait(20);
+    olp::test::drainPast(20);
     settle();
     EXPECT_FALSE(page->isOverlayOpen());
     ASSERT_TRUE(page->tableView()->table().has_value());
@@ -200,7 +201,7 @@ TEST_F(ReportsPageTest, AfterDeleteThePageOffersANewReportsMenu)
     ASSERT_NE(confirm, nullptr);
     confirm->click();
     settle();
-    QTest::qWait(20);
+    olp::test::drainPast(20);
     settle();
     EXPECT_EQ(blocProvider().reports()->preset().currentPresetId(), 0);
     EXPECT_EQ(page->menuLabels(), (QStringList{"Edit", "Save to CSV", "Save to XLS", "Create PDF"}));
@@ -353,7 +354,7 @@ TEST_F(ReportsPageTest, ALinkCellOpensItsRecordThroughTheSlot)
     entity["entity_name"].set_string_value("R-12: North loop");
     fake.answer(0, r);
     settle();
-    QTest::qWait(20);
+    olp::test::drainPast(20);
     settle();
     ASSERT_TRUE(page->tableView()->table().has_value());
     const auto rows = page->tableView()->tableWidget()->data().getRows();
@@ -369,7 +370,7 @@ TEST_F(ReportsPageTest, ALinkCellOpensItsRecordThroughTheSlot)
     pageOpeners().openRoute = nullptr;
     blocProvider().reports()->layout().changeColumnSearchTerm(QString());
     settle();
-    QTest::qWait(20);
+    olp::test::drainPast(20);
     const auto plain = page->tableView()->tableWidget()->data().getRows();
     EXPECT_FALSE(plain[1].cells[2].onTap);
 }
@@ -447,7 +448,7 @@ TEST_F(ReportsPageTest, AtPhoneWidthEachKindsMenuTheRunOverlayAndALinkCellWork)
     }
     fake.answer(0, r);
     settle();
-    QTest::qWait(20);
+    olp::test::drainPast(20);
     settle();
     EXPECT_FALSE(page->isOverlayOpen());
     ASSERT_TRUE(page->tableView()->table().has_value());

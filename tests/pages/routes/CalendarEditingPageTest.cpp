@@ -36,6 +36,7 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
 #include "utils/Logger.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -133,7 +134,7 @@ protected:
         auto* page = new NewCalendarSchedulePage(blocProvider().calendarSchedule(), routePageBlocs(), std::move(routes));
         nav.push(page);
         nav.show();
-        EXPECT_TRUE(QTest::qWaitFor([page] { return page->isReady(); }, 5000));
+        EXPECT_TRUE(olp::test::waitUntil([page] { return page->isReady(); }, 5000));
         calendar->recalculate();
         QApplication::processEvents();
         return page;
@@ -207,7 +208,7 @@ TEST_F(CalendarEditingPageTest, ScheduleEditingPicksCellsAndApplyMakesOverrides)
 
     // Offline, the save fails: the page goes back to schedule editing with the change kept.
     auto saved = page->save();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.isReady(); }, 10000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return saved.isReady(); }, 10000));
     QApplication::processEvents();
     EXPECT_FALSE(saved.value());
     EXPECT_TRUE(page->isEditingSchedule());
@@ -217,7 +218,7 @@ TEST_F(CalendarEditingPageTest, ScheduleEditingPicksCellsAndApplyMakesOverrides)
     // all); the calendar keeps showing the change a second Save would send.
     const auto before = calendar->overrides().shownOneDayOverrides();
     Ridozudo::instance().cachesForTests().oneDayOverridesByDate.add(std::make_shared<const OneDayOverridesByDate>());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->overrides().shownOneDayOverrides() != before; }, 5000)) << "the reload reaches the calendar";
+    ASSERT_TRUE(olp::test::waitUntil([&] { return calendar->overrides().shownOneDayOverrides() != before; }, 5000)) << "the reload reaches the calendar";
     calendar->recalculate();
     QApplication::processEvents();
     const auto shownType = [&]() {
@@ -287,7 +288,7 @@ TEST_F(CalendarEditingPageTest, ItSettlesFirstThenStartsFromTheDayAndTheRoutesIt
     ASSERT_TRUE(content);
     EXPECT_TRUE(content->isVisible()) << "a progress indicator until the page settles";
     EXPECT_FALSE(page->table()->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isReady(); }, 5000));
+    ASSERT_TRUE(olp::test::waitUntil([page] { return page->isReady(); }, 5000));
     QApplication::processEvents();
     EXPECT_TRUE(page->table()->isVisible());
     EXPECT_FALSE(content->isVisible());

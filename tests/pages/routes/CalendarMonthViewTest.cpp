@@ -38,6 +38,7 @@
 #include "ui/table/StickyHeadersTable.h"
 #include "ui/widgets/SmallControls.h"
 #include "utils/Logger.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -130,7 +131,7 @@ protected:
         auto* page = new NewCalendarSchedulePage(blocProvider().calendarSchedule(), routePageBlocs());
         nav.push(page);
         nav.show();
-        EXPECT_TRUE(QTest::qWaitFor([page] { return page->isReady(); }, 5000));
+        EXPECT_TRUE(olp::test::waitUntil([page] { return page->isReady(); }, 5000));
         calendar->recalculate();
         QApplication::processEvents();
         return page;

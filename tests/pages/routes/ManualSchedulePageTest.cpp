@@ -37,6 +37,7 @@
 #include "utils/DatePicking.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -72,7 +73,7 @@ bool waitFor(const std::function<bool()>& done, int ms = 3000)
     t.start();
     while (!done() && t.elapsed() < ms) {
         QApplication::processEvents();
-        QTest::qWait(10);
+        olp::test::drainPast(10);
     }
     return done();
 }

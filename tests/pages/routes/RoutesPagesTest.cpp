@@ -10,6 +10,7 @@
 #include "pages/routes/RouteDetailsPage.h"
 #include "pages/routes/RoutesPage.h"
 #include "support/RoutesFixtures.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -42,14 +43,14 @@ TEST_F(RoutesPagesTest, TheRouteCalendarOpensOnTheOneRouteWithACloseButton)
     QApplication::processEvents();
     auto* calendar = qobject_cast<NewCalendarSchedulePage*>(nav.currentWidget());
     ASSERT_TRUE(calendar);
-    ASSERT_TRUE(QTest::qWaitFor([calendar] { return calendar->isReady(); }, 5000));
+    ASSERT_TRUE(olp::test::waitUntil([calendar] { return calendar->isReady(); }, 5000));
     EXPECT_EQ(calendar->routesChip()->text(), QStringLiteral("Routes: 9"));
     EXPECT_TRUE(calendar->findChild<QPushButton*>(QStringLiteral("calendarClose")));
     pageOpeners().openRouteCalendar(from, std::nullopt);
     QApplication::processEvents();
     auto* second = qobject_cast<NewCalendarSchedulePage*>(nav.currentWidget());
     ASSERT_TRUE(second);
-    ASSERT_TRUE(QTest::qWaitFor([second] { return second->isReady(); }, 5000));
+    ASSERT_TRUE(olp::test::waitUntil([second] { return second->isReady(); }, 5000));
     EXPECT_EQ(second->routesChip()->text(), QStringLiteral("Routes")) << "no route: no route filter";
     EXPECT_FALSE(second->findChild<QPushButton*>(QStringLiteral("calendarClose"))) << "and the sidebar's button";
 }

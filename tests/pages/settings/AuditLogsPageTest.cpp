@@ -33,6 +33,7 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
 #include "utils/Logger.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -194,11 +195,11 @@ TEST_F(AuditLogsPageTest, TheSearchNarrowsTheEntriesAndNothingLeftSaysSo)
     giveLog();
     QLineEdit* input = page->search()->searchField()->textInput();
     QTest::keyClicks(input, QStringLiteral("north"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->list()->days().size() == 1; }, 2000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return page->list()->days().size() == 1; }, 2000));
     EXPECT_EQ(page->list()->days()[0].entries[0]->entityTitle, QStringLiteral("North"));
     input->clear();
     QTest::keyClicks(input, QStringLiteral("zzzz"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isNoDataShown(); }, 2000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return page->isNoDataShown(); }, 2000));
     ASSERT_NE(page->findChild<QLabel*>(QStringLiteral("auditNoData")), nullptr);
     EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("auditNoData"))->text(), QStringLiteral("There is no data"));
 }
@@ -207,7 +208,7 @@ TEST_F(AuditLogsPageTest, AFailedLoadSaysSoWithAWayToTryAgain)
 {
     // The backend is out of reach: the month's load fails.
     auto* page = open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isLoadFailedShown(); }, 10000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return page->isLoadFailedShown(); }, 10000));
     auto* text = page->findChild<QLabel*>(QStringLiteral("auditLoadFailedText"));
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isVisible());
@@ -231,7 +232,7 @@ TEST_F(AuditLogsPageTest, AFailedLoadSaysSoWithAWayToTryAgain)
     EXPECT_TRUE(page->search()->isLoadingShown());
 
     // Entries that arrive end the failure and show.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isLoadFailedShown(); }, 10000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return page->isLoadFailedShown(); }, 10000));
     giveLog();
     EXPECT_FALSE(page->isLoadFailedShown());
     EXPECT_EQ(page->list()->days().size(), 2u);
@@ -255,7 +256,7 @@ TEST_F(AuditLogsPageTest, ASearchThroughALongLogEndsWithEveryMatchingEntryInItsD
     QApplication::processEvents();
     ASSERT_EQ(page->search()->search().shownCount(), 3000u);
     QTest::keyClicks(page->search()->searchField()->textInput(), QStringLiteral("north"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->search()->bloc()->isSearching(); }, 5000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return !page->search()->bloc()->isSearching(); }, 5000));
     std::vector<UIAuditLogPtr> expected;
     for (const auto& e : page->search()->search().data())
         if (e->entityTitle.startsWith(QStringLiteral("North")))

@@ -6,6 +6,7 @@
 
 #include "pages/settings/GeneralPage.h"
 #include "support/SettingsFixtures.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -26,7 +27,7 @@ TEST_F(GeneralPageTest, GeneralShowsTheUserAndAccountAndSignsOut)
     pageOpeners().openHome = [&homes](QWidget*) { ++homes; };
     general->signOutButton()->click();
     for (int i = 0; i < 20 && homes == 0; ++i)
-        QTest::qWait(10);
+        olp::test::drainPast(10);
     EXPECT_EQ(homes, 1);
 }
 

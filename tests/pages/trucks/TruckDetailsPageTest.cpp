@@ -21,6 +21,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/inputs/AppTextField.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -67,7 +68,7 @@ TEST_F(TruckDetailsPageTest, TheTruckPageShowsItsStockAndAFailedParSaveKeepsChan
     info.isLoading = false;
     push(new TrucksPage(blocs()));
     openTruckDetails(nav.currentWidget(), blocs(), blocProvider().trucks()->allTrucks().value()[0]);
-    QTest::qWait(100);
+    olp::test::drainPast(100);
     blocProvider().warehouses()->parEditing().inLocationInfoWithProducts(info);
     QApplication::processEvents();
     auto* page = qobject_cast<TruckDetailsPage*>(nav.currentWidget());
@@ -92,7 +93,7 @@ TEST_F(TruckDetailsPageTest, TheTruckPageShowsItsStockAndAFailedParSaveKeepsChan
     ASSERT_TRUE(done);
     done->click();
     // The backend is out of reach: the dialog stays open with the edit and says so.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->saveError()->isVisible(); }, 5000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return editor->saveError()->isVisible(); }, 5000));
     EXPECT_TRUE(handle.isOpen());
     EXPECT_EQ(editor->parField()->lineEdit()->text(), QStringLiteral("30"));
     saveWidgetPng(&nav, QStringLiteral("truck-change-par-failed"));

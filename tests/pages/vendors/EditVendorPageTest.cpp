@@ -13,6 +13,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/inputs/AppTextField.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -42,7 +43,7 @@ TEST_F(EditVendorPageTest, AddVendorShowsBothErrorsAndAFailedSaveKeepsTheDialog)
     QTest::keyClicks(editor->codeField()->lineEdit(), QStringLiteral("V900"));
     QTest::keyClicks(editor->titleField()->lineEdit(), QStringLiteral("Harbor Supply"));
     done->click();
-    QTest::qWait(50);
+    olp::test::drainPast(50);
     EXPECT_TRUE(handle.isOpen());
     EXPECT_EQ(editor->codeField()->lineEdit()->text(), QStringLiteral("V900"));
 

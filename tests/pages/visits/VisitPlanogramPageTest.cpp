@@ -17,6 +17,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/product_card/AppProductCard.h"
 #include "utils/Logger.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -268,7 +269,7 @@ TEST_F(VisitPlanogramPageTest, ExportWritesThePdfUnderTheVisitsNameOnlyOnceEvery
     planogram_.selectVisit(visit);
     // The products have not arrived: nothing is written.
     page->exportPdf();
-    QTest::qWait(50);
+    olp::test::drainPast(50);
     EXPECT_TRUE(savedName.isEmpty());
 
     giveProducts();

@@ -41,6 +41,7 @@
 #include "ui/shell/DrawerPages.h"
 #include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -111,8 +112,8 @@ protected:
     {
         auto bloc = blocProvider().visits();
         bloc->days().selectDates({QDateTime(QDate(2023, 3, 7), QTime(0, 0), Qt::UTC)});
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return !bloc->days().loading().value(); }, 3000));
-        QTest::qWait(100);
+        ASSERT_TRUE(olp::test::waitUntil([&]() { return !bloc->days().loading().value(); }, 3000));
+        olp::test::drainPast(100);
         bloc->days().publishVisitsOnDateRangeForTests(std::make_shared<const UIVisitList>(std::move(visits)));
         QApplication::processEvents();
     }
@@ -209,7 +210,7 @@ TEST_F(VisitsPageTest, ASearchThatNarrowsTheStopsShowsOnlyTheMatchingOnes)
     QLineEdit* search = field->textInput();
     // Fewer stops than tiles in view: the tiles are bound to the new stops only.
     QTest::keyClicks(search, QStringLiteral("P30"));
-    QTest::qWait(400);
+    olp::test::drainPast(400);
     QApplication::processEvents();
     EXPECT_EQ(view->stops().size(), 1u);
     EXPECT_EQ(view->body()->itemCount(), 1);
@@ -221,7 +222,7 @@ TEST_F(VisitsPageTest, AListGroupedOffTheScreensThreadShowsTheSameStopsAndTotals
     auto* view = page->view();
     view->setGroupedApartFrom(1); // every list, as a long one would be
     show(day());
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !view->isGrouping(); }, 3000));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return !view->isGrouping(); }, 3000));
     EXPECT_EQ(view->totals()->valueOf(QStringLiteral("Visit Progress")), QStringLiteral("2 of 4"));
     EXPECT_EQ(view->totals()->valueOf(QStringLiteral("Total Exceptions")), QStringLiteral("1"));
     ASSERT_EQ(view->stops().size(), 3u);
@@ -234,8 +235,8 @@ TEST_F(VisitsPageTest, AListGroupedOffTheScreensThreadShowsTheSameStopsAndTotals
     UIVisitList second = {day().front()};
     bloc->days().publishVisitsOnDateRangeForTests(std::make_shared<const UIVisitList>(first));
     bloc->days().publishVisitsOnDateRangeForTests(std::make_shared<const UIVisitList>(second));
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !view->isGrouping(); }, 3000));
-    QTest::qWait(50);
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return !view->isGrouping(); }, 3000));
+    olp::test::drainPast(50);
     ASSERT_EQ(view->stops().size(), 1u);
     EXPECT_EQ(view->stops().front().visits.front()->id, 1);
     EXPECT_EQ(view->body()->itemCount(), 1);
@@ -264,7 +265,7 @@ TEST_F(VisitsPageTest, TheExceptionsSegmentListsTheRuleBreakersWithoutTotals)
     auto* exceptions = view->findChild<QPushButton*>(QStringLiteral("segmentExceptions"));
     ASSERT_NE(exceptions, nullptr);
     QTest::mouseClick(exceptions, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return view->segment() == 1; }, 1000));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return view->segment() == 1; }, 1000));
     QApplication::processEvents();
     EXPECT_EQ(view->totals(), nullptr);
     EXPECT_EQ(view->toolRow(), nullptr);
@@ -277,7 +278,7 @@ TEST_F(VisitsPageTest, TheExceptionsSegmentListsTheRuleBreakersWithoutTotals)
     // Back to the visits: a fresh search with its totals again.
     auto* visits = view->findChild<QPushButton*>(QStringLiteral("segmentVisits"));
     QTest::mouseClick(visits, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return view->segment() == 0; }, 1000));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return view->segment() == 0; }, 1000));
     EXPECT_NE(view->totals(), nullptr);
 }
 
@@ -301,7 +302,7 @@ TEST_F(VisitsPageTest, ADayWhoseVisitsCouldNotBeLoadedSaysSoAndTriesAgain)
     auto* page = open();
     auto bloc = blocProvider().visits();
     bloc->days().selectDates({QDateTime(QDate(2023, 3, 7), QTime(0, 0), Qt::UTC)});
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !bloc->days().loading().value(); }, 3000));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return !bloc->days().loading().value(); }, 3000));
     QApplication::processEvents();
     auto* view = page->view();
     QWidget* placeholder = view->body()->placeholder();
@@ -319,7 +320,7 @@ TEST_F(VisitsPageTest, ADayWhoseVisitsCouldNotBeLoadedSaysSoAndTriesAgain)
     QTest::mouseClick(again, Qt::LeftButton);
     EXPECT_TRUE(bloc->days().loading().value()) << "the day is asked for again";
 
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !bloc->days().loading().value(); }, 3000));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return !bloc->days().loading().value(); }, 3000));
     bloc->days().publishVisitsOnDateRangeForTests(std::make_shared<const UIVisitList>(day()));
     QApplication::processEvents();
     EXPECT_GT(view->body()->itemCount(), 0) << "an answer shows its visits";
@@ -481,7 +482,7 @@ TEST_F(VisitsPageTest, ASearchThatNarrowsTheStopsBindsOnlyTheStopsLeft)
         const int stops = search.second;
         input->clear();
         QTest::keyClicks(input, typed);
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return view->body()->itemCount() == stops; }, 3000)) << typed.toStdString();
+        ASSERT_TRUE(olp::test::waitUntil([&]() { return view->body()->itemCount() == stops; }, 3000)) << typed.toStdString();
         QApplication::processEvents();
         ASSERT_EQ(view->stops().size(), static_cast<std::size_t>(stops));
         // The tiles in view show the stops that are left; no tile stands past the last.
@@ -530,7 +531,7 @@ void clickAndSettle(QWidget* w)
 {
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    QTest::qWait(50);
+    olp::test::drainPast(50);
     QApplication::processEvents();
 }
 
@@ -557,7 +558,7 @@ TEST_F(VisitsPageTest, TheRoutesFilterAppliesOnDoneAndKeepsNothingOnCancel)
     auto bloc = blocProvider().visits();
 
     page->view()->openRoutesFilter();
-    QTest::qWait(50);
+    olp::test::drainPast(50);
     ASSERT_NE(anyVisible<RoutesPicker>(), nullptr);
     clickAndSettle(routeCard(7));
     auto dialog = EditDialogHandle::of(anyVisible<RoutesPicker>());
@@ -567,7 +568,7 @@ TEST_F(VisitsPageTest, TheRoutesFilterAppliesOnDoneAndKeepsNothingOnCancel)
     EXPECT_EQ(bloc->filters().selectedRoutes().value().front()->id, 7);
 
     page->view()->openRoutesFilter();
-    QTest::qWait(50);
+    olp::test::drainPast(50);
     clickAndSettle(routeCard(8));
     auto second = EditDialogHandle::of(anyVisible<RoutesPicker>());
     clickAndSettle(second.cancelButton());
@@ -704,14 +705,14 @@ TEST_F(VisitsPageTest, TheSegmentSwitchStaysWhereItIsWhenTheSegmentChanges)
         if (mode == VisitsViewWidget::ViewMode::grid)
             test::saveWidgetPng(&nav, QStringLiteral("operations_segment_visits"));
         QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("segmentExceptions")), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return view->segment() == 1; }, 1000));
+        ASSERT_TRUE(olp::test::waitUntil([&]() { return view->segment() == 1; }, 1000));
         QApplication::processEvents();
         ASSERT_EQ(view->body()->itemCount(), 1);
         EXPECT_EQ(switchPlace(), onVisits);
         if (mode == VisitsViewWidget::ViewMode::grid)
             test::saveWidgetPng(&nav, QStringLiteral("operations_segment_exceptions"));
         QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("segmentVisits")), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return view->segment() == 0; }, 1000));
+        ASSERT_TRUE(olp::test::waitUntil([&]() { return view->segment() == 0; }, 1000));
         QApplication::processEvents();
         EXPECT_EQ(switchPlace(), onVisits);
     }

@@ -19,6 +19,7 @@
 #include "routes.pb.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -342,8 +343,8 @@ TEST(VisitsTableWidget, ALongTableSortedOffTheScreensThreadGetsTheSameOrderKeeps
     EXPECT_TRUE(table.isSorting());
     EXPECT_EQ(table.visitsModel()->visitAt(0), chosen) << "the rows keep their order until the answer is in";
     table.onSort(status, true); // asked for before the first answer: it wins
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !table.isSorting(); }, 3000));
-    QTest::qWait(50);
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return !table.isSorting(); }, 3000));
+    olp::test::drainPast(50);
     EXPECT_EQ(ids(*table.visitsModel()), byStatus);
     ASSERT_TRUE(kept.isValid());
     EXPECT_EQ(table.visitsModel()->visitAt(kept.row()), chosen) << "the kept index follows its visit";
@@ -352,7 +353,7 @@ TEST(VisitsTableWidget, ALongTableSortedOffTheScreensThreadGetsTheSameOrderKeeps
     table.onSort(cash, true);
     table.setVisits({visits.front()});
     EXPECT_FALSE(table.isSorting());
-    QTest::qWait(50);
+    olp::test::drainPast(50);
     ASSERT_EQ(table.visitsModel()->rowCount(), 1);
 }
 

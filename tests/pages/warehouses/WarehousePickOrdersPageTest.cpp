@@ -19,6 +19,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/table/AppTable.h"
 #include "utils/Logger.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -81,7 +82,7 @@ struct TabFixture : test::WarehousesFixture {
         visit->completedAt = 1715680800; // 2024-05-14 10:00 UTC
         visit->typeOfWork = QStringLiteral("Service");
         lastVisits = std::vector<std::shared_ptr<UIVisit>>{visit};
-        QTest::qWait(150);
+        olp::test::drainPast(150);
         bloc->openWarehouse(warehouse(11));
         page = std::make_unique<WarehousePickOrdersPage>(blocs(), warehouse(11));
         page->resize(1280, 700);
@@ -92,7 +93,7 @@ struct TabFixture : test::WarehousesFixture {
     void load()
     {
         bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
-        QTest::qWait(250);
+        olp::test::drainPast(250);
     }
 
     QString figure(const char* name) const
@@ -130,7 +131,7 @@ TEST(WarehousePickOrdersPage, ShowsProgressThenTheFiguresAndARowPerOrder)
     test::saveWidgetPng(f.page.get(), QStringLiteral("warehouse-pick-orders"));
 
     f.page->resize(390, 800);
-    QTest::qWait(20);
+    olp::test::drainPast(20);
     test::saveWidgetPng(f.page.get(), QStringLiteral("warehouse-pick-orders-phone"));
 }
 
@@ -145,7 +146,7 @@ TEST(WarehousePickOrdersPage, TitlesShowTheSortingsArrowAndATapTogglesIt)
     auto tapRoute = titles->title(2)->item().onTap; // "Route"
     tapRoute();
     EXPECT_EQ(f.bloc->pickOrders().pickOrdersSorting().value(), PickOrdersTableSorting::RouteAsc);
-    QTest::qWait(100);
+    olp::test::drainPast(100);
     titles = f.page->table()->titleRow();
     EXPECT_EQ(titles->title(2)->shownSorting(), std::optional<TableSorting>(TableSorting::Asc));
     tapRoute = titles->title(2)->item().onTap;
@@ -158,12 +159,12 @@ TEST(WarehousePickOrdersPage, ASearchThatFindsNothingKeepsTheSearchAndAnEmptyDay
     TabFixture f;
     f.load();
     f.page->searchField()->setText(QStringLiteral("zzz"));
-    QTest::qWait(150);
+    olp::test::drainPast(150);
     EXPECT_TRUE(f.page->searchField()->isVisible());
     EXPECT_TRUE(f.page->emptyText()->isVisible());
     EXPECT_EQ(f.page->emptyText()->text(), QStringLiteral("There are no pick orders"));
     f.page->searchField()->setText(QStringLiteral("gym"));
-    QTest::qWait(150);
+    olp::test::drainPast(150);
     EXPECT_EQ(f.page->shownOrders().size(), 1u);
 
     f.page->searchField()->clear();
@@ -186,8 +187,8 @@ TEST(WarehousePickOrdersPage, AnotherWarehouseShowsProgressNotTheFirstOnesRowsAn
     next.resize(1280, 700);
     next.show();
     f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.heldPickOrders.size() == 1; }, 2000));
-    QTest::qWait(100);
+    ASSERT_TRUE(olp::test::waitUntil([&] { return f.heldPickOrders.size() == 1; }, 2000));
+    olp::test::drainPast(100);
     EXPECT_TRUE(next.progress()->isVisible());
     EXPECT_FALSE(next.table()->isVisible());
     EXPECT_TRUE(next.shownOrders().empty());
@@ -195,7 +196,7 @@ TEST(WarehousePickOrdersPage, AnotherWarehouseShowsProgressNotTheFirstOnesRowsAn
 
     // Its load fails: the reason instead of progress or "There are no pick orders".
     f.heldPickOrders[0].resolve(std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return next.errorText()->isVisible(); }, 2000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return next.errorText()->isVisible(); }, 2000));
     EXPECT_FALSE(next.progress()->isVisible());
     EXPECT_FALSE(next.emptyText()->isVisible());
     ASSERT_TRUE(next.errorText()->isVisible());
@@ -206,7 +207,7 @@ TEST(WarehousePickOrdersPage, AnotherWarehouseShowsProgressNotTheFirstOnesRowsAn
     f.holdPickOrders = false;
     f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
     EXPECT_FALSE(next.errorText()->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return next.table()->isVisible(); }, 2000));
+    ASSERT_TRUE(olp::test::waitUntil([&] { return next.table()->isVisible(); }, 2000));
     EXPECT_EQ(next.shownOrders().size(), 2u);
 }
 

@@ -25,6 +25,7 @@
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/LoadFailedView.h"
 #include "utils/Logger.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -79,7 +80,7 @@ protected:
         f.stock = stock;
         auto* page = open();
         f.bloc->openWarehouse(f.warehouse(11));
-        QTest::qWait(30);
+        olp::test::drainPast(30);
         UIWarehouseStockItemPtr rationed;
         for (const auto& item : page->shownItems())
             if (item->suggestedRationing)
@@ -104,7 +105,7 @@ TEST_F(WarehouseStockBalancesPageTest, ShowsProgressThenTheRowsAndSearches)
     f.holdStock = true;
     auto* page = open();
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("stockProgress"))->isVisible());
     f.stockCalls[0].answer.resolve(test::linesFor({3, 1, 2}));
     QApplication::processEvents();
@@ -145,7 +146,7 @@ TEST_F(WarehouseStockBalancesPageTest, AStockThatCouldNotBeLoadedSaysSoAndTriesA
     f.holdStock = true;
     auto* page = open();
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     ASSERT_EQ(f.stockCalls.size(), 1u);
     f.stockCalls[0].answer.resolve(std::nullopt);
     QApplication::processEvents();
@@ -155,7 +156,7 @@ TEST_F(WarehouseStockBalancesPageTest, AStockThatCouldNotBeLoadedSaysSoAndTriesA
     EXPECT_TRUE(failed->isVisible());
     EXPECT_EQ(failed->message()->text(), QStringLiteral("Could not load the warehouse's stock."));
     failed->tryAgainButton()->click();
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     ASSERT_EQ(f.stockCalls.size(), 2u) << "Try Again loads the stock once more";
     EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("stockProgress"))->isVisible());
     EXPECT_FALSE(failed->isVisible());
@@ -169,7 +170,7 @@ TEST_F(WarehouseStockBalancesPageTest, APurchaseSoonCellShowsItsWholeText)
     f.holdStock = true;
     auto* page = open();
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     auto lines = test::linesFor({1, 2});
     lines[0].set_purchase_soon(true);
     f.stockCalls[0].answer.resolve(lines);
@@ -194,7 +195,7 @@ TEST_F(WarehouseStockBalancesPageTest, ADragInADescendingViewMovesOnlyTheDragged
 {
     auto* page = open();
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     page->sortBy(0); // "#" descending
     page->toggleEditing();
     EXPECT_TRUE(page->isEditingSequence());
@@ -261,7 +262,7 @@ TEST_F(WarehouseStockBalancesPageTest, TheSequenceDialogKeepsABadNumberWithItsRe
 {
     auto* page = open();
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     page->toggleEditing();
     ASSERT_EQ(ids(page->shownItems()), (std::vector<int>{1, 2, 3}));
     page->openSequenceDialog(page->shownItems()[0]);
@@ -285,7 +286,7 @@ TEST_F(WarehouseStockBalancesPageTest, TheSequenceDialogKeepsABadNumberWithItsRe
     }
     field->setText(QStringLiteral("2"));
     done->click();
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     EXPECT_FALSE(find(QStringLiteral("newSequenceNumber")));
     EXPECT_EQ(ids(page->shownItems()), (std::vector<int>{2, 3, 1}));
 }
@@ -305,7 +306,7 @@ TEST_F(WarehouseStockBalancesPageTest, TheAutoParDialogsTitleIsShownWhole)
 {
     auto* page = open();
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     ASSERT_FALSE(page->shownItems().empty());
     auto bloc = std::shared_ptr<WarehousesBloc>(f.bloc.get(), [](WarehousesBloc*) {});
     openAutoParDialog(page, bloc, page->shownItems().front());
@@ -326,7 +327,7 @@ TEST_F(WarehouseStockBalancesPageTest, TheRationingDialogAsksForADateBeforeItSen
     f.stock = stock;
     auto* page = open();
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    olp::test::drainPast(30);
     UIWarehouseStockItemPtr rationed;
     for (const auto& item : page->shownItems())
         if (item->suggestedRationing)

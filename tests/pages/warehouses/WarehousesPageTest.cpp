@@ -32,6 +32,7 @@
 #include "ui/widgets/ZizidCard.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -77,7 +78,7 @@ TEST_F(WarehousesPagesTest, AddWarehouseStaysOpenOnAnEmptyCodeAndOnAFailedSave)
     EXPECT_EQ(editor->codeField()->errorText(), std::nullopt);
     // The backend is out of reach: the save fails, the editor stays with the edit and says why.
     done->click();
-    ASSERT_TRUE(QTest::qWaitFor([editor]() { return editor->saveError()->isVisible(); }, 10000));
+    ASSERT_TRUE(olp::test::waitUntil([editor]() { return editor->saveError()->isVisible(); }, 10000));
     EXPECT_TRUE(handle.isOpen());
     EXPECT_EQ(blocProvider().warehouses()->warehouseEditor().editedWarehouse().value()->code, QStringLiteral("WH-EAST"));
 }

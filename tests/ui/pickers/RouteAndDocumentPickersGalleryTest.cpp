@@ -11,6 +11,7 @@
 #include "ui/pickers/VisitPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
 #include "ui/theme/ZizidTheme.h"
+#include "support/EventWaits.h"
 
 #include <QImage>
 #include <QToolTip>
@@ -244,7 +245,7 @@ TEST(SequencePickerGallery, ARouteFromTheRoutesPageStopsNumberedAndADragMovesASt
         const QPoint to = area->cards()[0]->geometry().center();
         QTest::mousePress(area, Qt::LeftButton, {}, from);
         if (isMobile(area))
-            QTest::qWait(SequenceStopsArea::kLongPressMs + 100);
+            olp::test::drainPast(SequenceStopsArea::kLongPressMs + 100);
         QMouseEvent move(QEvent::MouseMove, QPointF(to), area->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(area, &move);
         QTest::mouseRelease(area, Qt::LeftButton, {}, to);
