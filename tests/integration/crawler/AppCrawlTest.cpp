@@ -7,6 +7,7 @@
 // Its own ctest entry (olp_crawl): the plain integration run leaves it out.
 #include <atomic>
 #include <malloc.h>
+#include <mutex>
 #include <cstdio>
 #include <set>
 
@@ -55,9 +56,12 @@ protected:
         BlocProvider::resetForTests();
         resetPageRegistrationsForTests();
         server().controls().setListener([this](const sim::CallRecord& c) {
-            ++calls_;
-            if (isWriteMethod(c.method))
+            if (isWriteMethod(c.method)) {
+                const std::lock_guard<std::mutex> lock(writesMutex_);
+                writeMethods_.push_back(c.method);
                 ++writes_;
+            }
+            ++calls_;
         });
         timers_ = std::make_unique<FakeUiTimeSources>();
         // The crawl closes its window and opens a new one: the last one closed ends nothing.
@@ -81,12 +85,27 @@ protected:
 
     std::size_t callCount() const { return calls_.load(); }
     std::size_t writeCount() const { return writes_.load(); }
+    QStringList writesFrom(std::size_t from)
+    {
+        const std::lock_guard<std::mutex> lock(writesMutex_);
+        QStringList out;
+        for (std::size_t i = from; i < writeMethods_.size(); ++i)
+            out << QString::fromStdString(writeMethods_[i]);
+        return out;
+    }
     void quiet() { crawl::settle([this] { return callCount(); }, 3000, 16); }
 
     CrawlHooks hooks()
     {
-        return {root_.get(), [this] { return callCount(); }, [this] { return writeCount(); }, [this] { return uploadErrors_; },
-                [this] { return freshWindow(); }};
+        CrawlHooks h;
+        h.window = root_.get();
+        h.calls = [this] { return callCount(); };
+        h.writes = [this] { return writeCount(); };
+        h.writesFrom = [this](std::size_t from) { return writesFrom(from); };
+        h.drainCalls = [] { settle(); };
+        h.uploadErrors = [this] { return uploadErrors_; };
+        h.replaceWindow = [this] { return freshWindow(); };
+        return h;
     }
 
     // The closed window goes with what it still shows (its pages deleted in place, as when the
@@ -285,6 +304,8 @@ protected:
     // Counted on the backend's threads as each call is answered.
     std::atomic<std::size_t> calls_{0};
     std::atomic<std::size_t> writes_{0};
+    std::mutex writesMutex_;
+    std::vector<std::string> writeMethods_;
 };
 
 TEST_F(AppCrawl, EveryPageOpensAndEveryDialogLetsTheUserOut)

@@ -499,6 +499,13 @@ void AppCrawler::answerAsks(const Scene& before, bool* asked, const std::functio
     }
 }
 
+void AppCrawler::drainCalls()
+{
+    if (hooks_.drainCalls)
+        hooks_.drainCalls();
+    settle(hooks_.calls);
+}
+
 void AppCrawler::forceClose(const Opened& opened)
 {
     // Closed by force so that the crawl goes on.
@@ -538,6 +545,10 @@ void AppCrawler::leaveRoute(const Opened& opened, const QString& name, bool with
     if (!isOpen(opened))
         return;
     const bool editor = saveControlOf(route) != nullptr;
+    // A write seen from here on is one that leaving started (see saveFailing).
+    drainCalls();
+    if (!isOpen(opened))
+        return;
     const std::size_t writesBefore = hooks_.writes();
     const Scene before = scene();
     bool asked = false;
@@ -621,12 +632,21 @@ void AppCrawler::saveFailing(const Opened& opened, const QString& name)
     save = isOpen(opened) ? saveControlOf(route) : nullptr;
     if (!save)
         return;
+    // Only a write the save started is the editor's: every call still on its way (a late
+    // load, an earlier route's write) is answered first, so none of them lands after the
+    // click.
+    drainCalls();
+    if (!isOpen(opened))
+        return;
     const std::size_t writesBefore = hooks_.writes();
     const int errorsBefore = hooks_.uploadErrors();
     const Scene before = scene();
     const QStringList textsBefore = shownTexts(route);
     click(save);
     settle(hooks_.calls, 3000);
+    if (qEnvironmentVariableIsSet("OLP_CRAWL_TRACE") && hooks_.writesFrom)
+        std::fprintf(stderr, "TRACE saved %s: wrote %s\n", qPrintable(name),
+                     qPrintable(hooks_.writesFrom(writesBefore).join(QStringLiteral(", "))));
     if (hooks_.writes() == writesBefore) {
         // Nothing was written (a rule refused it first): not an editor that saved.
         restoreScene(before);

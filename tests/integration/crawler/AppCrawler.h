@@ -16,6 +16,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "integration/crawler/CrawlReport.h"
 #include "integration/crawler/CrawlWidgets.h"
@@ -33,6 +34,11 @@ struct CrawlHooks {
     // How many backend calls, and write calls, the backend has seen so far.
     std::function<std::size_t()> calls;
     std::function<std::size_t()> writes;
+    // The methods of the writes seen, from the given count of them on (for the report).
+    std::function<QStringList(std::size_t)> writesFrom;
+    // Runs the event loop until every call the app started has been answered and its answer
+    // handed over: what was started before stays before.
+    std::function<void()> drainCalls;
     // How many upload errors the backend client has reported so far.
     std::function<int()> uploadErrors;
     // Deletes the window, closed already, with whatever it still shows, and shows a fresh
@@ -96,6 +102,8 @@ private:
     // before the way out is taken again.
     void answerAsks(const Scene& before, bool* asked, const std::function<void()>& keepFirst = {});
     void forceClose(const Opened& opened);
+    // Waits until no call the app started is still on its way.
+    void drainCalls();
     bool isOpen(const Opened& opened) const;
     void crawlMenus(QWidget* scope, const QString& name, int depth, const std::function<QWidget*()>& restore);
     // Reaches the page or route again (`reach`, false when it cannot), closes the window over
