@@ -25,11 +25,11 @@ TEST_F(EditEquipmentDialogTest, TheEditorRefusesMissingFieldsThenCreatesEditsMov
     auto equipment = blocProvider().equipment();
     equipment->createEquipment();
     auto handle = showEditEquipmentDialog(host, blocs(), QStringLiteral("Create Equipment"));
-    QTest::qWait(200);
+    settlePast(200);
     auto* form = handle.navigator()->findChild<EditEquipmentPage*>();
     ASSERT_TRUE(form);
     QTest::mouseClick(static_cast<QPushButton*>(handle.doneButton()), Qt::LeftButton);
-    QTest::qWait(100);
+    settlePast(100);
     EXPECT_EQ(form->errorTexts(), (QStringList{QStringLiteral("Pick POS location "), QStringLiteral("Description is empty"),
                                                QStringLiteral("VEQ Code is empty")}));
     QTest::keyClicks(form->field(QStringLiteral("Purchase Price")), QStringLiteral("12.5x"));
@@ -43,7 +43,7 @@ TEST_F(EditEquipmentDialogTest, TheEditorRefusesMissingFieldsThenCreatesEditsMov
     equipment->changeLocation(*warehouse);
     saveWidgetPng(handle.navigator(), QStringLiteral("equipment_editor"));
     QTest::mouseClick(static_cast<QPushButton*>(handle.doneButton()), Qt::LeftButton);
-    QTest::qWait(200);
+    settlePast(200);
     auto* confirmation = handle.navigator()->findChild<EquipmentConfirmationPage*>();
     ASSERT_TRUE(confirmation);
     EXPECT_TRUE(confirmation->rowTexts().contains(QStringLiteral("Purchase Price: 0.29")));
@@ -89,7 +89,7 @@ TEST_F(EditEquipmentDialogTest, AnUnreadablePriceKeepsTheEditorOnTheFormAndSends
     auto equipment = blocProvider().equipment();
     equipment->createEquipment();
     auto handle = showEditEquipmentDialog(host, blocs(), QStringLiteral("Create Equipment"));
-    QTest::qWait(100);
+    settlePast(100);
     auto* form = handle.navigator()->findChild<EditEquipmentPage*>();
     ASSERT_TRUE(form);
     const auto warehouse = Ridozudo::instance().locationsBySkuLocationId.value()->value(1);
@@ -102,7 +102,7 @@ TEST_F(EditEquipmentDialogTest, AnUnreadablePriceKeepsTheEditorOnTheFormAndSends
     QTest::keyClicks(form->field(QStringLiteral("VEQ Code")), QStringLiteral("EQ-COMMA-1"));
     EXPECT_TRUE(form->errorTexts().isEmpty()) << "typing elsewhere clears the errors shown";
     QTest::mouseClick(static_cast<QPushButton*>(handle.doneButton()), Qt::LeftButton);
-    QTest::qWait(100);
+    settlePast(100);
     EXPECT_FALSE(handle.navigator()->findChild<EquipmentConfirmationPage*>()) << "Next stays on the form";
     EXPECT_EQ(form->errorTexts(), QStringList{QStringLiteral("Price is not valid")});
     EXPECT_FALSE(await(equipment->uploadEquipment())) << "the copy holding 0.00 is not saved";
@@ -112,7 +112,7 @@ TEST_F(EditEquipmentDialogTest, AnUnreadablePriceKeepsTheEditorOnTheFormAndSends
     form->field(QStringLiteral("Purchase Price"))->clear();
     QTest::keyClicks(form->field(QStringLiteral("Purchase Price")), QStringLiteral("12.50"));
     QTest::mouseClick(static_cast<QPushButton*>(handle.doneButton()), Qt::LeftButton);
-    QTest::qWait(100);
+    settlePast(100);
     auto* apply = handle.navigator()->findChild<QPushButton*>(QStringLiteral("applyEquipment"));
     ASSERT_TRUE(apply);
     QTest::mouseClick(apply, Qt::LeftButton);
@@ -130,7 +130,7 @@ TEST_F(EditEquipmentDialogTest, ALongLocationFitsTheFormAndTheConfirmation)
     auto equipment = blocProvider().equipment();
     equipment->createEquipment();
     auto handle = showEditEquipmentDialog(host, blocs(), QStringLiteral("Create Equipment"));
-    QTest::qWait(100);
+    settlePast(100);
     auto* form = handle.navigator()->findChild<EditEquipmentPage*>();
     ASSERT_TRUE(form);
     const auto pos = Ridozudo::instance().locationsBySkuLocationId.value()->value(16);
@@ -140,7 +140,7 @@ TEST_F(EditEquipmentDialogTest, ALongLocationFitsTheFormAndTheConfirmation)
     equipment->changeLocation(*pos);
     QTest::keyClicks(form->field(QStringLiteral("Description")), QStringLiteral("Spare coffee brewer"));
     QTest::keyClicks(form->field(QStringLiteral("VEQ Code")), QStringLiteral("EQ-LONG-1"));
-    QTest::qWait(50);
+    settlePast(50);
     QWidget* frame = handle.navigator();
     auto* scroll = form->findChild<QScrollArea*>();
     ASSERT_TRUE(scroll);
@@ -154,7 +154,7 @@ TEST_F(EditEquipmentDialogTest, ALongLocationFitsTheFormAndTheConfirmation)
     saveWidgetPng(frame->window(), QStringLiteral("equipment_editor_long_location"));
 
     QTest::mouseClick(static_cast<QPushButton*>(handle.doneButton()), Qt::LeftButton);
-    QTest::qWait(100);
+    settlePast(100);
     auto* confirmation = frame->findChild<EquipmentConfirmationPage*>();
     ASSERT_TRUE(confirmation);
     EXPECT_LE(confirmation->width(), frame->width());
@@ -178,7 +178,7 @@ TEST_F(EditEquipmentDialogTest, TheLocationPickersArePagesWithOneBackArrow)
     nav.push(host);
     blocProvider().equipment()->createEquipment();
     auto handle = showEditEquipmentDialog(host, blocs(), QStringLiteral("Create Equipment"));
-    QTest::qWait(100);
+    settlePast(100);
     auto* form = handle.navigator()->findChild<EditEquipmentPage*>();
     ASSERT_TRUE(form);
     for (const char* button : {"addPosLocation", "addWarehouseLocation"}) {
@@ -187,7 +187,7 @@ TEST_F(EditEquipmentDialogTest, TheLocationPickersArePagesWithOneBackArrow)
         ASSERT_TRUE(add);
         const int pagesBefore = handle.navigator()->count();
         add->click();
-        QTest::qWait(50);
+        settlePast(50);
         QWidget* page = handle.navigator()->top();
         ASSERT_NE(page, form) << "the picker is pushed";
         EXPECT_TRUE(qobject_cast<LocationPicker*>(page) || qobject_cast<WarehousePicker*>(page)) << "the page is the picker itself";
@@ -198,7 +198,7 @@ TEST_F(EditEquipmentDialogTest, TheLocationPickersArePagesWithOneBackArrow)
             backs.first()->click();
         else
             QTest::keyClick(page, Qt::Key_Escape);
-        QTest::qWait(50);
+        settlePast(50);
         EXPECT_EQ(handle.navigator()->count(), pagesBefore) << "the picker's page is gone";
         EXPECT_TRUE(form->isVisible()) << "back on the form";
     }

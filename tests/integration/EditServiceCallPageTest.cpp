@@ -35,21 +35,21 @@ TEST_F(EditServiceCallPageTest, TheCreateDialogSaysWhatIsMissingAndClosesOnlyAft
 {
     auto* page = new MaintenancePage(blocs());
     nav.push(page);
-    QTest::qWait(100);
+    settlePast(100);
     page->addServiceCall();
-    QTest::qWait(200);
+    settlePast(200);
     auto handle = EditDialogHandle::of(nav.findChild<EditServiceCallPage*>());
     ASSERT_TRUE(handle.navigator());
     auto* editor = handle.navigator()->findChild<EditServiceCallPage*>();
     ASSERT_TRUE(editor);
     auto* done = static_cast<QPushButton*>(handle.doneButton());
     QTest::mouseClick(done, Qt::LeftButton);
-    QTest::qWait(50);
+    settlePast(50);
     EXPECT_EQ(editor->errorText(), QStringLiteral("Describe the issue"));
     QTest::keyClicks(editor->issueField(), QStringLiteral("Lights out"));
     EXPECT_EQ(editor->errorText(), QString()) << "typing clears the error";
     QTest::mouseClick(done, Qt::LeftButton);
-    QTest::qWait(50);
+    settlePast(50);
     EXPECT_EQ(editor->errorText(), QStringLiteral("Pick a POS"));
     editor->pickPos(blocProvider().poses()->uiPoses().value().front());
     QTest::mouseClick(editor->prioritySwitch(), Qt::LeftButton);

@@ -22,7 +22,7 @@ TEST_F(MaintenanceDetailPageTest, TheDetailPageAssignsClosesAndSendsTextsOnLeavi
     ASSERT_TRUE(page);
     ASSERT_TRUE(page->serviceCallPart());
     EXPECT_EQ(page->serviceCallPart()->assignButton()->text(), QStringLiteral("Assign"));
-    QTest::qWait(300);
+    settlePast(300);
     saveWidgetPng(&nav, QStringLiteral("maintenance_detail"));
 
     auto details = blocProvider().serviceCallDetails();

@@ -31,12 +31,12 @@ TEST_F(MaintenancePageTest, ThePageCountsCallsFiltersByTileAndChipAndShowsCardsO
 
     // "Closed": only closed calls, no equipment entries.
     QTest::mouseClick(page->infoBar()->tile(ServiceCallFilterCategory::CLOSED), Qt::LeftButton);
-    QTest::qWait(100);
+    settlePast(100);
     ASSERT_FALSE(page->shownEntries().empty());
     for (const auto& e : page->shownEntries())
         ASSERT_TRUE(e->serviceCall && e->serviceCall->closedAt);
     QTest::mouseClick(page->infoBar()->tile(ServiceCallFilterCategory::ALL), Qt::LeftButton);
-    QTest::qWait(100);
+    settlePast(100);
 
     // A technician keeps only the calls assigned to them.
     const auto tech = technician();
@@ -56,7 +56,7 @@ TEST_F(MaintenancePageTest, ThePageCountsCallsFiltersByTileAndChipAndShowsCardsO
     // The table, sorted by VEQ code ascending after the first tap.
     page->setViewIndex(1);
     page->sortBy(0);
-    QTest::qWait(200);
+    settlePast(200);
     auto* table = page->findChild<AppTable*>(QStringLiteral("maintenanceTable"));
     ASSERT_TRUE(table);
     EXPECT_EQ(table->rows().size(), page->shownEntries().size());
@@ -72,16 +72,16 @@ TEST_F(MaintenancePageTest, ThePageCountsCallsFiltersByTileAndChipAndShowsCardsO
     bar->setValue(std::min(bar->maximum(), 60));
     const int place = bar->value();
     page->setSelectedPosTypes({});
-    QTest::qWait(50);
+    settlePast(50);
     EXPECT_EQ(page->findChild<AppTable*>(QStringLiteral("maintenanceTable")), table) << "the same table";
     EXPECT_EQ(bar->value(), place) << "the list keeps its place";
     page->sortBy(1);
-    QTest::qWait(50);
+    settlePast(50);
     EXPECT_EQ(page->findChild<AppTable*>(QStringLiteral("maintenanceTable")), table) << "new rows in the same table";
     EXPECT_EQ(table->rows().size(), page->shownEntries().size());
     nav.resize(400, 800);
     page->setViewIndex(0);
-    QTest::qWait(300);
+    settlePast(300);
     saveWidgetPng(&nav, QStringLiteral("maintenance_phone"));
 }
 

@@ -105,7 +105,7 @@ TEST_F(MoneyRoomPagesRoadsTest, TodaysRoutesShowAndABagTypedAndConfirmedShowsCou
     codes.sort();
     EXPECT_EQ(codes, (QStringList{QStringLiteral("R1"), QStringLiteral("R2")}));
     EXPECT_TRUE(routes->tile()->text().startsWith(QStringLiteral("You have 2 unassigned bags"))) << "yesterday's two unassigned bags";
-    QTest::qWait(100);
+    settlePast(100);
     saveWidgetPng(&nav, QStringLiteral("money_room_routes_demo"));
 
     // R1's bags: one still to count.
@@ -181,7 +181,7 @@ TEST_F(MoneyRoomPagesRoadsTest, RemoteDexListsTodayAndAnOrphanRowStaysInert)
     ASSERT_TRUE(page);
     ASSERT_TRUE(waitUntil([&]() { return !page->isWaiting() && page->rowCount() == 3; }, 15000));
     EXPECT_EQ(page->providerSegments().size(), 3) << "All and both providers";
-    QTest::qWait(100);
+    settlePast(100);
     saveWidgetPng(&nav, QStringLiteral("remote_dex_demo"));
     // "Orphaned": the file whose machine no point of sale names; its row opens nothing.
     page->chooseType(2);

@@ -198,7 +198,7 @@ TEST_F(PosPagesReachTest, AMarketsStockNarrowsByRestockFamilyAndTagAndItsCellsHi
         view = shownView(page);
         return view && view->shownCount() > 0 && view->shownCount() <= all;
     }, 5000));
-    QTest::qWait(200);
+    settlePast(200);
     saveWidgetPng(&nav, QStringLiteral("pos_market_filters"));
 }
 

@@ -118,10 +118,10 @@ TEST_F(PosPagesTest, AMachinesPageShowsItsPlanogramWithTheMachinesOwnLines)
     EXPECT_TRUE(page->action(QStringLiteral("DEX History")));
     EXPECT_FALSE(page->action(QStringLiteral("Sync VDI")));
     page->copyIds();
-    QTest::qWait(300);
+    settlePast(300);
     saveWidgetPng(&nav, QStringLiteral("pos_machine_page"));
     nav.resize(400, 800);
-    QTest::qWait(200);
+    settlePast(200);
     saveWidgetPng(&nav, QStringLiteral("pos_machine_page_phone"));
 }
 
@@ -171,7 +171,7 @@ TEST_F(PosPagesTest, AMachinesPageFitsItsWindowWithExportToPdfInSight)
     // width, not the screen's, so nothing stands past the right edge.
     for (const QSize size : {QSize(1280, 800), QSize(700, 700)}) {
         nav.resize(size);
-        QTest::qWait(200);
+        settlePast(200);
         auto* button = page->findChild<QPushButton*>(QStringLiteral("exportToPdf"));
         ASSERT_TRUE(button);
         const QRect inWindow(button->mapTo(nav.window(), QPoint(0, 0)), button->size());
@@ -181,7 +181,7 @@ TEST_F(PosPagesTest, AMachinesPageFitsItsWindowWithExportToPdfInSight)
         EXPECT_LE(frame->mapTo(nav.window(), QPoint(frame->width(), 0)).x(), nav.window()->width()) << size.width();
     }
     nav.resize(1280, 800);
-    QTest::qWait(200);
+    settlePast(200);
     saveWidgetPng(&nav, QStringLiteral("pos_machine_page_1280"));
 }
 
@@ -197,7 +197,7 @@ TEST_F(PosPagesTest, AMarketsPageShowsItsInventoryAndTheDexListAsksFromLocalMidn
     }, 15000));
     EXPECT_FALSE(page->action(QStringLiteral("DEX History")));
     EXPECT_TRUE(page->action(QStringLiteral("Manage Inventory")));
-    QTest::qWait(300);
+    settlePast(300);
     saveWidgetPng(&nav, QStringLiteral("pos_market_page"));
     ASSERT_TRUE(waitUntil([&] { return !callsOf(kListDex).empty(); }));
     const auto request = lastRequest<dex::ListDexRequest>(kListDex);
@@ -223,7 +223,7 @@ TEST_F(PosPagesTest, AMarketsPageFitsItsWindowAndItsRestockFilterNarrowsTheLines
     const int all = view->shownCount();
     for (const QSize size : {QSize(1280, 800), QSize(900, 700)}) {
         nav.resize(size);
-        QTest::qWait(200);
+        settlePast(200);
         auto* body = page->findChild<QWidget*>(QStringLiteral("posDetailsBody"));
         ASSERT_TRUE(body);
         EXPECT_LE(body->mapTo(nav.window(), QPoint(body->width(), 0)).x(), nav.window()->width()) << size.width();
@@ -233,7 +233,7 @@ TEST_F(PosPagesTest, AMarketsPageFitsItsWindowAndItsRestockFilterNarrowsTheLines
         EXPECT_LE(strip->mapTo(nav.window(), QPoint(strip->width(), 0)).x(), nav.window()->width()) << size.width();
         view = page->findChild<InventoryView*>();
         ASSERT_TRUE(view);
-        QTest::qWait(50);
+        settlePast(50);
         auto cells = view->findChildren<QWidget*>(QStringLiteral("inventoryCell"));
         int top = -1, across = 0;
         for (auto* c : cells) {
@@ -286,7 +286,7 @@ TEST_F(PosPagesTest, TheBreakRoomStockShowsWithoutDexAndAMachinesEquipmentShowsI
                 return true;
         return false;
     }, 15000)) << "the card loads the point of sale's photo from the image storage";
-    QTest::qWait(200);
+    settlePast(200);
     saveWidgetPng(&nav, QStringLiteral("pos_equipment_with_photo"));
 }
 
@@ -306,7 +306,7 @@ TEST_F(PosPagesTest, TheEditorShowsErrorsKeepsTheEditAndSavesThroughTheBackend)
     EXPECT_FALSE(poses->validatePos());
     QApplication::processEvents();
     EXPECT_TRUE(form->shownErrors().contains(QStringLiteral("Title cannot be blank")));
-    QTest::qWait(100);
+    settlePast(100);
     saveWidgetPng(nav.window(), QStringLiteral("pos_editor"));
 
     poses->changePosTitle(QStringLiteral("Renamed Lobby"));
@@ -400,7 +400,7 @@ TEST_F(PosPagesTest, TheDemoAccountsListShowsADebtorsBalanceRedAndACreditGreen)
     }));
     EXPECT_TRUE(alike(paintedInk(row->balanceLabel()), QColor(ZizidTheme::kBrand))) << row->customer()->title.toStdString();
     EXPECT_TRUE(alike(paintedInk(row->creditLabel()), QColor(ZizidTheme::kGreen)));
-    QTest::qWait(50);
+    settlePast(50);
     saveWidgetPng(&nav, QStringLiteral("accounts_demo"));
 }
 

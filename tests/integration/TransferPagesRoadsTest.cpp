@@ -30,6 +30,7 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/table/AppTable.h"
 #include "utils/Logger.h"
+#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 
@@ -135,7 +136,7 @@ TEST_F(TransferPagesRoadsTest, AMoveIsMadeOnTheMovePageAndSavedAsADraft)
     EXPECT_FALSE(dialog->errorLabel()->isVisible());
     ASSERT_TRUE(dialog->moveButton()->isEnabled());
     dialog->moveButton()->click();
-    EXPECT_TRUE(QTest::qWaitFor([]() { return !visible<MoveConfirmationDialog>(); }, 2000)) << "the dialog closes once the item moved";
+    EXPECT_TRUE(olp::test::waitUntil([]() { return !visible<MoveConfirmationDialog>(); }, 2000)) << "the dialog closes once the item moved";
     ASSERT_EQ(page->shownMoved().size(), 1u);
     saveWidgetPng(&nav, QStringLiteral("move-page"));
     nav.resize(390, 800);
