@@ -81,6 +81,17 @@ void LazyScrollView::setStickyHeader(QWidget* sticky, int height)
     relayout();
 }
 
+QWidget* LazyScrollView::takeStickyHeader()
+{
+    QWidget* taken = sticky_;
+    sticky_ = nullptr;
+    stickyHeight_ = 0;
+    if (taken)
+        taken->hide();
+    relayout();
+    return taken;
+}
+
 bool LazyScrollView::isStickyHeaderShown() const
 {
     return sticky_ && sticky_->isVisible();

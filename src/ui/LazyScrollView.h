@@ -67,6 +67,9 @@ public:
     // while it is pinned.
     void setStickyHeader(QWidget* sticky, int height = 42);
     QWidget* stickyHeader() const { return sticky_; }
+    // Takes the pinned strip off the view without deleting it (hidden; still the viewport's
+    // child until the caller gives it another parent), to be set again later.
+    QWidget* takeStickyHeader();
     bool isStickyHeaderShown() const;
     // Shown below the header instead of the items, as high as the given share of the
     // viewport; none shows the items again. The view takes it.

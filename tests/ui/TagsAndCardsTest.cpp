@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -116,6 +117,49 @@ TEST(StatusTagsTest, BorderedLabelsAndShrinkingText)
     EXPECT_EQ(ShrinkToFitLabel::fittedFont(text, f, QSizeF(natural * 13.4 / 14, 40)).pixelSize(), 13);
     EXPECT_EQ(ShrinkToFitLabel::fittedFont(text, f, QSizeF(5, 40)).pixelSize(), 12);
     EXPECT_EQ(ShrinkToFitLabel::fittedFont(text, ZizidTheme::font(10, 300), QSizeF(500, 40)).pixelSize(), 12);
+}
+
+TEST(StatusTagsTest, AFittedTextRememberedOnceStillAnswersForEveryBoxFontAndLineCount)
+{
+    // The answers are remembered: asked again in the other order, each box, font and line
+    // count still gets its own.
+    const QString text = QStringLiteral("Riverside North Industrial Park");
+    const QFont regular = ZizidTheme::font(14, 400);
+    const QFont bold = ZizidTheme::font(14, 700);
+    const double natural = QFontMetricsF(regular).horizontalAdvance(text);
+    struct Ask {
+        QFont font;
+        QSizeF box;
+        int maxLines;
+        int minSize;
+    };
+    const std::vector<Ask> asks = {{regular, QSizeF(natural + 1, 40), 1, 8},    {regular, QSizeF(natural * 0.8, 40), 1, 8},
+                                   {regular, QSizeF(natural * 0.8, 40), 2, 8},  {regular, QSizeF(natural * 0.8, 40), 1, 13},
+                                   {bold, QSizeF(natural + 1, 40), 1, 8},       {regular, QSizeF(natural * 0.55, 40), 2, 8},
+                                   {regular, QSizeF(natural * 0.55, 16), 2, 8}};
+    std::vector<int> first;
+    for (const Ask& a : asks)
+        first.push_back(ShrinkToFitLabel::fittedFont(text, a.font, a.box, a.maxLines, a.minSize).pixelSize());
+    EXPECT_EQ(first[0], 14);
+    EXPECT_LT(first[1], 14);
+    EXPECT_EQ(first[2], 14) << "on two lines it fits whole";
+    EXPECT_EQ(first[3], 13) << "no smaller than its floor";
+    EXPECT_LT(first[4], 14) << "bold is wider";
+    EXPECT_LT(first[6], first[5]) << "a lower box";
+    for (std::size_t i = asks.size(); i-- > 0;) {
+        const Ask& a = asks[i];
+        EXPECT_EQ(ShrinkToFitLabel::fittedFont(text, a.font, a.box, a.maxLines, a.minSize).pixelSize(), first[i]) << i;
+    }
+    // Painted twice, the same pixels; another text in the same box paints its own.
+    auto paint = [&](const QString& shown) {
+        QImage image(200, 40, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        ShrinkToFitLabel::paintFitted(p, QRectF(0, 0, 200, 40), shown, TextStyle{regular, Qt::black}, Qt::AlignLeft | Qt::AlignVCenter, 2, 8);
+        return image;
+    };
+    EXPECT_EQ(paint(text), paint(text));
+    EXPECT_NE(paint(text), paint(QStringLiteral("Lobby")));
 }
 
 TEST(LocationCardsTest, AddressLines)

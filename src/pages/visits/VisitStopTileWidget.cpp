@@ -57,14 +57,23 @@ void VisitStopTileWidget::setStop(const UIVisitStop& stop, Mode mode, bool isTod
 {
     stop_ = stop;
     mode_ = mode;
+    footer_ = hasFooter(stop);
     visits_ = mode == Mode::grid ? stopCardOrder(stop.visits, isToday) : stopCardOrder(stop.visits, false);
     update();
 }
 
+bool VisitStopTileWidget::hasFooter(const UIVisitStop& stop)
+{
+    return stop.date.toSecsSinceEpoch() != 0;
+}
+
 int VisitStopTileWidget::heightFor(const UIVisitStop& stop, Mode mode, int width)
 {
-    const bool footer = stop.date.toSecsSinceEpoch() != 0;
-    const int n = static_cast<int>(stop.visits.size());
+    return heightFor(static_cast<int>(stop.visits.size()), hasFooter(stop), mode, width);
+}
+
+int VisitStopTileWidget::heightFor(int n, bool footer, Mode mode, int width)
+{
     int body = 0;
     if (mode == Mode::grid) {
         const GridLayout at = kVisitCardGrid.layout(std::max(0, width - 2 * kTilePadding));
@@ -136,7 +145,7 @@ void VisitStopTileWidget::paintEvent(QPaintEvent*)
         else
             paintVisitRow(p, r, *visits_[static_cast<std::size_t>(i)]);
     }
-    if (stop_.date.toSecsSinceEpoch() != 0) {
+    if (footer_) {
         p.setFont(normal);
         p.setPen(kVisitsGrey);
         const QRect footer(kTilePadding, card.bottom() - kTileFooter, width() - 2 * kTilePadding, kTileFooter);

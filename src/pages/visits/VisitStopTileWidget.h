@@ -19,6 +19,10 @@ public:
 
     void setStop(const UIVisitStop& stop, Mode mode, bool isToday);
     static int heightFor(const UIVisitStop& stop, Mode mode, int width);
+    // The same for a stop of that many visits, with or without the footer.
+    static int heightFor(int visits, bool footer, Mode mode, int width);
+    // Whether the stop's tile ends with its time and sales (it has a time).
+    static bool hasFooter(const UIVisitStop& stop);
     // Where the visit at that place of the card is drawn.
     QRect visitRect(int index) const;
     const UIVisitList& shownVisits() const { return visits_; }
@@ -37,6 +41,7 @@ private:
     UIVisitStop stop_;
     UIVisitList visits_;
     Mode mode_ = Mode::grid;
+    bool footer_ = false;
 };
 
 } // namespace olp

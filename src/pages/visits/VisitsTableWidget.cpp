@@ -5,6 +5,8 @@
 #include <QCursor>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include "pages/visits/VisitPosCardDelegate.h"
 #include "pages/visits/VisitValueCellDelegate.h"
@@ -36,6 +38,13 @@ VisitsTableWidget::VisitsTableWidget(QWidget* parent) : QTableView(parent), mode
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setAutoScroll(false);
+    // Only showRowsFrom moves the rows.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value != rowsFrom_ && value < verticalScrollBar()->maximum())
+            verticalScrollBar()->setValue(rowsFrom_);
+    });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (section >= VisitsTableModel::kFirstValueColumn)
             onSort(section - VisitsTableModel::kFirstValueColumn, sortAscending_);
@@ -115,9 +124,26 @@ void VisitsTableWidget::setVisits(UIVisitList visits)
         return;
     ++sorts_;
     sorting_ = false;
+    reordered_ = false;
     model_->setVisits(std::move(visits));
-    setFixedHeight(contentHeight());
+    showRowsFrom(rowsFrom_);
 }
+
+void VisitsTableWidget::showRowsFrom(int pixels)
+{
+    rowsFrom_ = std::max(0, pixels);
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->maximum() < rowsFrom_)
+        updateGeometries(); // the range follows the rows and the height only once laid out
+    bar->setValue(rowsFrom_);
+}
+
+void VisitsTableWidget::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+void VisitsTableWidget::scrollTo(const QModelIndex&, ScrollHint) {}
 
 void VisitsTableWidget::onSort(int column, bool ascending)
 {
@@ -125,6 +151,7 @@ void VisitsTableWidget::onSort(int column, bool ascending)
     const std::uint64_t number = ++sorts_;
     if (model_->rowCount() < sortedApartFrom_) {
         sorting_ = false;
+        reordered_ = true;
         model_->reorder(sortVisitsByColumn(model_->visits(), column, ascending));
         return;
     }
@@ -139,6 +166,7 @@ void VisitsTableWidget::onSort(int column, bool ascending)
                 if (!self || number != self->sorts_)
                     return; // a newer sort or list came meanwhile
                 self->sorting_ = false;
+                self->reordered_ = true;
                 self->model_->reorder(std::move(*sorted));
             },
             [self, number](const rx::Error&) {
@@ -149,7 +177,7 @@ void VisitsTableWidget::onSort(int column, bool ascending)
 
 int VisitsTableWidget::contentHeight() const
 {
-    return 42 + 57 * model_->rowCount() + 4;
+    return 42 + 57 * model_->rowCount() + kBottomGap;
 }
 
 } // namespace olp

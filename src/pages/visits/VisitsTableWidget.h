@@ -31,7 +31,15 @@ public:
     bool isSorting() const { return sorting_; }
     bool sortAscending() const { return sortAscending_; }
     void setSortAscending(bool ascending) { sortAscending_ = ascending; }
+    // The height of the heading row, every row and the gap below them.
     int contentHeight() const;
+    static constexpr int kBottomGap = 4;
+    // The table is scrolled by the page around it, never by itself: a table no higher than
+    // the view shows its rows from that many pixels below the first one.
+    void showRowsFrom(int pixels);
+    int rowsShownFrom() const { return rowsFrom_; }
+    // Whether the rows stand in an order of the table's own sort, not as they were given.
+    bool isReordered() const { return reordered_; }
     void setTags(TagModels tags) { model_->setTags(std::move(tags)); }
     // Whether the direction flag was set for the table as it is shown now.
     bool hasSortFlag() const { return hasSortFlag_; }
@@ -49,6 +57,9 @@ Q_SIGNALS:
 
 protected:
     bool viewportEvent(QEvent* event) override;
+    // The wheel scrolls the page; nothing scrolls the table to a row of its own.
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
     void layOutColumns();
@@ -58,6 +69,8 @@ private:
     bool hasSortFlag_ = false;
     int sortedApartFrom_ = kSortedApartFrom;
     bool sorting_ = false;
+    bool reordered_ = false;
+    int rowsFrom_ = 0;
     // The number of the latest sort or new list: an older sort's answer is dropped.
     std::uint64_t sorts_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,44 +37,89 @@ namespace olp {
 
 namespace {
 
-// The item of the view's lazy list: a stop tile, an exceptions row or the table.
+// The item of the view's lazy list: a stop tile, an exceptions row or the table. The
+// table (with the chips of its highlighting rules above it) is the view's own, lent to the
+// item that shows it; the item is as high as every row, yet the table is only as high as
+// the view and follows the scrolling, so that it lays out and paints only the rows in view.
 class VisitsBodyItem : public QWidget {
 public:
     explicit VisitsBodyItem(QWidget* parent) : QWidget(parent)
     {
         auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(8, 0, 8, 0);
+        l->setContentsMargins(kSide, 0, kSide, 0);
         tile = new VisitStopTileWidget(this);
         row = new VisitExceptionsRowWidget(this);
         l->addWidget(tile);
         l->addWidget(row);
+        if (parent)
+            parent->installEventFilter(this); // the view's height sets the table's
     }
-    VisitsTableWidget* ensureTable()
+    // Takes the view's table and its rule chips from the item that showed them.
+    void holdTable(VisitsTableWidget* shown, QWidget* chips)
     {
-        if (!table) {
-            // The chips of the active highlighting rules stand above the table rows.
-            ruleChips = new QWidget(this);
-            ruleChips->setObjectName(QStringLiteral("highlightingRuleChips"));
-            new FlowLayout(ruleChips, 4);
-            layout()->addWidget(ruleChips);
-            table = new VisitsTableWidget(this);
-            layout()->addWidget(table);
+        if (shown->parentWidget() != this) {
+            chips->setParent(this);
+            shown->setParent(this);
         }
-        return table;
+        table = shown;
+        ruleChips = chips;
     }
     void show(int which) // 0 tile, 1 row, 2 table
     {
         tile->setVisible(which == 0);
         row->setVisible(which == 1);
-        if (table) {
+        if (table && table->parentWidget() == this) {
             table->setVisible(which == 2);
             ruleChips->setVisible(which == 2);
         }
+        placeTable();
     }
+    VisitsTableWidget* shownTable() const { return table && table->parentWidget() == this && !table->isHidden() ? table.data() : nullptr; }
+    // The chips, then below them the part of the table in view: its own heading row while
+    // it is in view, else the rows from the first one in view (the heading lies above the
+    // view's top, where the page's pinned copy stands).
+    void placeTable()
+    {
+        VisitsTableWidget* t = shownTable();
+        if (!t)
+            return;
+        const int inner = std::max(0, width() - 2 * kSide);
+        ruleChips->setGeometry(kSide, 0, inner, ruleChips->height());
+        const int top = ruleChips->height() + layout()->spacing();
+        const int full = t->contentHeight();
+        const int viewHeight = parentWidget() ? parentWidget()->height() : height();
+        const int inView = std::max(0, -y()); // the item's first line in view
+        const int heading = t->horizontalHeader()->height();
+        const int shown = std::min(full, viewHeight + heading);
+        const int scrolled = std::clamp(inView - top - heading, 0, std::max(0, full - VisitsTableWidget::kBottomGap - shown));
+        t->setGeometry(kSide, top + scrolled, inner, shown);
+        t->showRowsFrom(scrolled);
+    }
+
+protected:
+    void moveEvent(QMoveEvent* event) override
+    {
+        QWidget::moveEvent(event);
+        placeTable();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        placeTable();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            placeTable();
+        return QWidget::eventFilter(watched, event);
+    }
+
+public:
+    static constexpr int kSide = 8;
     VisitStopTileWidget* tile = nullptr;
     VisitExceptionsRowWidget* row = nullptr;
-    VisitsTableWidget* table = nullptr;
-    QWidget* ruleChips = nullptr;
+    QPointer<VisitsTableWidget> table;
+    QPointer<QWidget> ruleChips;
 };
 
 const char* kVisitsChipStyle = "QPushButton { color: white; background: $brand; border-radius: 16px; padding: 6px 14px; "
@@ -125,7 +171,56 @@ VisitsTableWidget* VisitsViewWidget::table() const
     if (!body_ || viewMode_ != ViewMode::table || segment_ != 0)
         return nullptr;
     auto* item = static_cast<VisitsBodyItem*>(body_->widgetAt(0));
-    return item ? item->table : nullptr;
+    return item ? item->shownTable() : nullptr;
+}
+
+void VisitsViewWidget::bindTable(QWidget* widget)
+{
+    auto* item = static_cast<VisitsBodyItem*>(widget);
+    if (!table_) {
+        // Made once for the scaffold's list, then kept: shown again as it was left.
+        ruleChips_ = new QWidget(item);
+        ruleChips_->setObjectName(QStringLiteral("highlightingRuleChips"));
+        new FlowLayout(ruleChips_, 4);
+        ruleChips_->setFixedHeight(0);
+        table_ = new VisitsTableWidget(item);
+        connect(table_, &VisitsTableWidget::visitTapped, this, [this](const std::shared_ptr<UIVisit>& v) { openVisit(v); });
+        connect(table_, &VisitsTableWidget::codeTapped, this, [this](const QString& code) {
+            auto chip = std::make_shared<SearchCategory>();
+            chip->name = QStringLiteral("Code");
+            chip->text = code;
+            preselect_.add(chip);
+        });
+        tableList_ = 0;
+        tableRules_ = 0;
+    }
+    item->holdTable(table_, ruleChips_);
+    VisitsTableWidget* table = table_;
+    const bool fresh = tableFresh_;
+    // The table's own flag lives as long as the table is shown.
+    if (tableFresh_ || !table->hasSortFlag()) {
+        table->setSortAscending(sortAscending_);
+        table->markSortFlag();
+        tableFresh_ = false;
+    }
+    if (tableRules_ != rulesChanges_) {
+        tableRules_ = rulesChanges_;
+        table->setTags(tableTags_);
+        fillRuleChips(ruleChips_);
+    }
+    // The rows of the list shown now, in the order of its stops: set again only for another
+    // list, or when the table is shown again after a sort of its own.
+    if (tableList_ != shownLists_ || (fresh && table->isReordered())) {
+        tableList_ = shownLists_;
+        UIVisitList all;
+        all.reserve(shownList_.size());
+        for (const auto& stop : stops_)
+            all.insert(all.end(), stop.visits.begin(), stop.visits.end());
+        table->setVisits(std::move(all));
+    }
+    item->show(2);
+    if (pinnedHeader_)
+        pinnedHeader_->alignTo(table->horizontalHeader());
 }
 
 bool VisitsViewWidget::isToday() const
@@ -154,9 +249,11 @@ void VisitsViewWidget::setSegment(int segment)
 
 void VisitsViewWidget::setViewMode(ViewMode mode)
 {
-    if (mode != ViewMode::table)
+    if (mode != ViewMode::table) {
+        if (!tableTags_.empty())
+            ++rulesChanges_;
         tableTags_.clear(); // the rules go with the table
-    else if (viewMode_ != ViewMode::table)
+    } else if (viewMode_ != ViewMode::table)
         tableFresh_ = true;
     viewMode_ = mode;
     setPinnedHeader(mode == ViewMode::table);
@@ -185,6 +282,13 @@ void VisitsViewWidget::rebuildScaffold()
     }
     shownList_.clear();
     stops_.clear();
+    stopFooters_.clear();
+    stopHeightsWidth_[0] = stopHeightsWidth_[1] = -1;
+    ++shownLists_;
+    // The table, its chips and the pinned header go with the old scaffold's list.
+    table_ = nullptr;
+    ruleChips_ = nullptr;
+    keptPinnedHeader_ = nullptr;
     sourceChanged_ = true;
     ++groupings_;
     grouping_ = false;
@@ -202,10 +306,7 @@ void VisitsViewWidget::rebuildScaffold()
                 : VisitExceptionsRowWidget::kHeight;
         if (viewMode_ == ViewMode::table)
             return ruleChipsHeight(tableTags_.size()) + 42 + 57 * static_cast<int>(shownList_.size()) + 4;
-        if (index < 0 || index >= static_cast<int>(stops_.size()))
-            return 0;
-        return VisitStopTileWidget::heightFor(stops_[static_cast<std::size_t>(index)],
-                                        viewMode_ == ViewMode::grid ? VisitStopTileWidget::Mode::grid : VisitStopTileWidget::Mode::list, width - 16);
+        return stopHeight(index, width - 16);
     });
     list->setFactory([this](QWidget* parent) -> QWidget* {
         auto* item = new VisitsBodyItem(parent);
@@ -221,32 +322,7 @@ void VisitsViewWidget::rebuildScaffold()
                 item->show(1);
             }
         } else if (viewMode_ == ViewMode::table) {
-            auto* table = item->ensureTable();
-            if (!table->property("wired").toBool()) {
-                table->setProperty("wired", true);
-                connect(table, &VisitsTableWidget::visitTapped, this, [this](const std::shared_ptr<UIVisit>& v) { openVisit(v); });
-                connect(table, &VisitsTableWidget::codeTapped, this, [this](const QString& code) {
-                    auto chip = std::make_shared<SearchCategory>();
-                    chip->name = QStringLiteral("Code");
-                    chip->text = code;
-                    preselect_.add(chip);
-                });
-            }
-            UIVisitList all;
-            for (const auto& stop : stops_)
-                all.insert(all.end(), stop.visits.begin(), stop.visits.end());
-            // The table's own flag lives as long as the table is shown.
-            if (tableFresh_ || !table->hasSortFlag()) {
-                table->setSortAscending(sortAscending_);
-                table->markSortFlag();
-                tableFresh_ = false;
-            }
-            table->setTags(tableTags_);
-            fillRuleChips(item->ruleChips);
-            table->setVisits(std::move(all));
-            item->show(2);
-            if (pinnedHeader_)
-                pinnedHeader_->alignTo(table->horizontalHeader());
+            bindTable(item);
         } else if (index >= 0 && index < static_cast<int>(stops_.size())) {
             item->tile->setStop(stops_[static_cast<std::size_t>(index)],
                                 viewMode_ == ViewMode::grid ? VisitStopTileWidget::Mode::grid : VisitStopTileWidget::Mode::list, isToday());
@@ -268,6 +344,7 @@ void VisitsViewWidget::rebuildScaffold()
     options.preselectCategory = preselect_.stream();
     // The pinned header belongs to the table mode, in both segments.
     pinnedHeader_ = viewMode_ == ViewMode::table ? makePinnedHeader() : nullptr;
+    keptPinnedHeader_ = pinnedHeader_;
     options.stickyHeader = pinnedHeader_;
     totalsBand_ = nullptr;
     toolRow_ = nullptr;
@@ -449,7 +526,15 @@ void VisitsViewWidget::setPinnedHeader(bool shown)
 {
     if (!body_ || shown == static_cast<bool>(pinnedHeader_))
         return;
-    pinnedHeader_ = shown ? makePinnedHeader() : nullptr;
+    if (!shown) {
+        // Kept for the next time the table is shown.
+        body_->takeStickyHeader();
+        pinnedHeader_ = nullptr;
+        return;
+    }
+    if (!keptPinnedHeader_)
+        keptPinnedHeader_ = makePinnedHeader();
+    pinnedHeader_ = keptPinnedHeader_;
     body_->setStickyHeader(pinnedHeader_, CategorySearchScaffold::kStickyHeaderHeight);
 }
 
@@ -522,6 +607,9 @@ VisitsViewWidget::Grouped VisitsViewWidget::groupVisits(const std::shared_ptr<co
     Grouped grouped;
     if (stops) {
         grouped.stops = buildVisitStops(*list);
+        grouped.footers.reserve(grouped.stops.size());
+        for (const auto& stop : grouped.stops)
+            grouped.footers.push_back(VisitStopTileWidget::hasFooter(stop));
         grouped.posIds = visitPosIds(*list);
     }
     if (totals)
@@ -533,15 +621,36 @@ void VisitsViewWidget::applyGrouped(const UIVisitList& list, const std::shared_p
                                     const SharedUIVisits& exceptions, Grouped grouped)
 {
     shownList_ = list;
+    ++shownLists_;
     // A search that finds nothing keeps the last figures; a day without visits has none.
     if (!list.empty() || sourceList_.empty())
         shownVisits_.add(std::make_shared<const ShownVisits>(ShownVisits{shared, exceptions, std::move(grouped.totals)}));
     if (segment_ == 0) {
         stops_ = std::move(grouped.stops);
+        stopFooters_ = std::move(grouped.footers);
         stopPosIds_ = std::move(grouped.posIds);
+        stopHeightsWidth_[0] = stopHeightsWidth_[1] = -1;
     }
     refreshBody();
     refreshToolRow();
+}
+
+int VisitsViewWidget::stopHeight(int index, int width) const
+{
+    if (index < 0 || index >= static_cast<int>(stops_.size()))
+        return 0;
+    const int mode = viewMode_ == ViewMode::grid ? 0 : 1;
+    std::vector<int>& heights = stopHeights_[mode];
+    if (stopHeightsWidth_[mode] != width || heights.size() != stops_.size()) {
+        const auto tileMode = mode == 0 ? VisitStopTileWidget::Mode::grid : VisitStopTileWidget::Mode::list;
+        heights.resize(stops_.size());
+        for (std::size_t i = 0; i < stops_.size(); ++i) {
+            const bool footer = i < stopFooters_.size() ? stopFooters_[i] : VisitStopTileWidget::hasFooter(stops_[i]);
+            heights[i] = VisitStopTileWidget::heightFor(static_cast<int>(stops_[i].visits.size()), footer, tileMode, width);
+        }
+        stopHeightsWidth_[mode] = width;
+    }
+    return heights[static_cast<std::size_t>(index)];
 }
 
 void VisitsViewWidget::refreshBody()

@@ -108,6 +108,11 @@ protected:
 
 private:
     void rebuildScaffold();
+    // Lends the view's table to the body's item (making it the first time) and gives it the
+    // rows of the shown list.
+    void bindTable(QWidget* item);
+    // The height of a stop's tile in the grid or list at that width, kept for the list.
+    int stopHeight(int index, int width) const;
     VisitsTableHeaderWidget* makePinnedHeader();
     void setPinnedHeader(bool shown);
     // The editor of a rule: a back arrow (adding) or "Cancel" (editing) and "Done".
@@ -119,6 +124,8 @@ private:
     // The stops and totals of a shown list.
     struct Grouped {
         std::vector<UIVisitStop> stops;
+        // Whether each stop's tile has a footer (it has a time).
+        std::vector<bool> footers;
         std::vector<int> posIds;
         std::optional<VisitsTotal> totals;
     };
@@ -148,6 +155,17 @@ private:
     QPointer<LazyListView> body_;
     QPointer<VisitsTotalsBandWidget> totalsBand_;
     QPointer<VisitsTableHeaderWidget> pinnedHeader_;
+    // The pinned header made for the scaffold, kept while another view is shown.
+    QPointer<VisitsTableHeaderWidget> keptPinnedHeader_;
+    // The table and its rule chips, made for the scaffold at its first showing and kept.
+    QPointer<VisitsTableWidget> table_;
+    QPointer<QWidget> ruleChips_;
+    // Numbers of the shown lists and of the changes to the highlighting rules; the table
+    // remembers the ones it shows.
+    std::uint64_t shownLists_ = 1;
+    std::uint64_t tableList_ = 0;
+    std::uint64_t rulesChanges_ = 0;
+    std::uint64_t tableRules_ = 0;
     QPointer<QWidget> toolRow_;
     QPointer<AppMultiDatePicker> datePicker_;
     QPointer<QPushButton> routesChip_;
@@ -183,6 +201,10 @@ private:
     std::uint64_t groupings_ = 0;
     std::size_t groupedApartFrom_ = kGroupedApartFrom;
     std::vector<UIVisitStop> stops_;
+    std::vector<bool> stopFooters_;
+    // The tiles' heights by view mode (grid, list) at the width they were measured for.
+    mutable std::vector<int> stopHeights_[2];
+    mutable int stopHeightsWidth_[2] = {-1, -1};
     std::vector<int> stopPosIds_;
     TagModels tableTags_;
     // The last non-empty list shown (none before), for the totals.

@@ -48,6 +48,7 @@ void VisitsViewWidget::removeHighlightingRules(const QString& name)
     // Every rule of that name, compared exactly.
     tableTags_.erase(std::remove_if(tableTags_.begin(), tableTags_.end(), [&](const auto& t) { return t->name == name; }),
                      tableTags_.end());
+    ++rulesChanges_;
     QMetaObject::invokeMethod(this, [this]() { refreshBody(); }, Qt::QueuedConnection);
 }
 
@@ -56,6 +57,7 @@ void VisitsViewWidget::addHighlightingRule(const std::shared_ptr<TagModel>& rule
     if (!rule || viewMode_ != ViewMode::table)
         return;
     tableTags_.push_back(rule);
+    ++rulesChanges_;
     refreshBody();
 }
 
@@ -124,6 +126,7 @@ void VisitsViewWidget::openHighlightingEditor(const std::shared_ptr<TagModel>& r
         for (auto& t : self->tableTags_)
             if (t->name.toLower() == rule->name.toLower())
                 t = rule;
+        ++self->rulesChanges_;
         self->refreshBody();
     };
     EditDialogOptions options;

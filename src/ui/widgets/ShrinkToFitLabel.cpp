@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -55,10 +56,31 @@ bool textFits(const QString& text, const QFont& font, const QSizeF& box, int max
     return !overflow && lines.size() * fm.lineSpacing() <= box.height() + 0.01;
 }
 
-} // namespace
+// What a text fitted to a box came to: the pixel size and, once asked for, its lines. The
+// same texts are painted again and again (every repaint, every row scrolled back into
+// view), and laying them out is the dearest part of painting them.
+struct Fitted {
+    int size = 0;
+    bool hasLines = false;
+    QStringList lines;
+};
 
-QFont ShrinkToFitLabel::fittedFont(const QString& text, const QFont& font, const QSizeF& box, int maxLines, int minSize)
+QString fittingKey(const QString& text, const QFont& font, const QSizeF& box, int maxLines, int minSize)
 {
+    return font.key() + QLatin1Char('|') + QString::number(box.width()) + QLatin1Char('x') + QString::number(box.height())
+        + QLatin1Char('|') + QString::number(maxLines) + QLatin1Char('|') + QString::number(minSize) + QLatin1Char('|') + text;
+}
+
+Fitted& fitted(const QString& text, const QFont& font, const QSizeF& box, int maxLines, int minSize)
+{
+    // One per thread (documents are painted on workers); forgotten as a whole once large.
+    thread_local QHash<QString, Fitted> known;
+    if (known.size() > 20000)
+        known.clear();
+    const QString key = fittingKey(text, font, box, maxLines, minSize);
+    auto it = known.find(key);
+    if (it != known.end())
+        return *it;
     QFont f = font;
     int size = std::max(minSize, f.pixelSize() > 0 ? f.pixelSize() : static_cast<int>(f.pointSizeF()));
     f.setPixelSize(size);
@@ -66,6 +88,17 @@ QFont ShrinkToFitLabel::fittedFont(const QString& text, const QFont& font, const
         --size;
         f.setPixelSize(size);
     }
+    Fitted result;
+    result.size = size;
+    return *known.insert(key, result);
+}
+
+} // namespace
+
+QFont ShrinkToFitLabel::fittedFont(const QString& text, const QFont& font, const QSizeF& box, int maxLines, int minSize)
+{
+    QFont f = font;
+    f.setPixelSize(fitted(text, font, box, maxLines, minSize).size);
     return f;
 }
 
@@ -78,9 +111,15 @@ QStringList ShrinkToFitLabel::fittedLines(const QString& text, const QFont& font
 void ShrinkToFitLabel::paintFitted(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style,
                                    Qt::Alignment alignment, int maxLines, int minSize)
 {
-    const QFont f = fittedFont(text, style.font, box.size(), maxLines, minSize);
-    bool overflow = false;
-    const QStringList lines = shrinkLines(text, f, box.width(), maxLines, &overflow);
+    Fitted& fit = fitted(text, style.font, box.size(), maxLines, minSize);
+    QFont f = style.font;
+    f.setPixelSize(fit.size);
+    if (!fit.hasLines) {
+        bool overflow = false;
+        fit.lines = shrinkLines(text, f, box.width(), maxLines, &overflow);
+        fit.hasLines = true;
+    }
+    const QStringList lines = fit.lines;
     const QFontMetricsF fm(f);
     const double total = lines.size() * fm.lineSpacing();
     double y = box.top();

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QCursor>
+#include <QWheelEvent>
 #include <set>
 #include <QLabel>
 #include <QPushButton>
@@ -635,7 +637,8 @@ TEST_F(VisitsPageTest, TheTableHeaderStaysPinnedWhileTheRowsScrollAndSortsFromTh
     EXPECT_GE(pinned->height(), VisitsTableHeaderWidget::kHeight);
     auto* table = view->table();
     ASSERT_NE(table, nullptr);
-    EXPECT_LT(table->mapTo(view->body()->viewport(), QPoint(0, 0)).y(), -600) << "the rows scrolled under it";
+    const QRect firstRow = table->visualRect(table->visitsModel()->index(0, 0));
+    EXPECT_LT(table->viewport()->mapTo(view->body()->viewport(), firstRow.topLeft()).y(), -600) << "the rows scrolled under it";
     // Each cell stands over its column of the rows.
     const auto* header = table->horizontalHeader();
     for (int column : {0, 7, 14}) {
@@ -716,6 +719,125 @@ TEST_F(VisitsPageTest, TheSegmentSwitchStaysWhereItIsWhenTheSegmentChanges)
         QApplication::processEvents();
         EXPECT_EQ(switchPlace(), onVisits);
     }
+}
+
+TEST_F(VisitsPageTest, TheTableShownAgainIsTheOneMadeBeforeWithTheRowsOfTheListShownNow)
+{
+    auto* page = open();
+    show(day());
+    auto* view = page->view();
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
+    QApplication::processEvents();
+    auto* table = view->table();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->visitsModel()->rowCount(), 4);
+    table->onSort(static_cast<int>(VisitColumn::date), true);
+    ASSERT_TRUE(table->isReordered());
+
+    // Shown again after a sort of its own: the rows of the stops, in their order.
+    view->setViewMode(VisitsViewWidget::ViewMode::list);
+    QApplication::processEvents();
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
+    QApplication::processEvents();
+    ASSERT_EQ(view->table(), table) << "kept, not made again";
+    std::vector<int> ids;
+    for (const auto& stop : view->stops())
+        for (const auto& v : stop.visits)
+            ids.push_back(v->id);
+    ASSERT_EQ(table->visitsModel()->rowCount(), static_cast<int>(ids.size()));
+    for (int row = 0; row < table->visitsModel()->rowCount(); ++row)
+        EXPECT_EQ(table->visitsModel()->visitAt(row)->id, ids[static_cast<std::size_t>(row)]) << row;
+
+    // Another list comes while the grid is shown: back in the table, its rows are that list's.
+    view->setViewMode(VisitsViewWidget::ViewMode::grid);
+    QApplication::processEvents();
+    blocProvider().visits()->days().publishVisitsOnDateRangeForTests(std::make_shared<const UIVisitList>(UIVisitList{day()[2]}));
+    QApplication::processEvents();
+    ASSERT_EQ(view->stops().size(), 1u);
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
+    QApplication::processEvents();
+    ASSERT_EQ(view->table(), table);
+    ASSERT_EQ(table->visitsModel()->rowCount(), 1);
+    EXPECT_EQ(table->visitsModel()->visitAt(0)->id, 3);
+    // The grid shown again shows that list's stop too.
+    view->setViewMode(VisitsViewWidget::ViewMode::grid);
+    QApplication::processEvents();
+    ASSERT_EQ(view->body()->itemCount(), 1);
+    auto* tile = view->body()->widgetAt(0)->findChild<VisitStopTileWidget*>();
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->isVisible());
+    ASSERT_EQ(tile->shownVisits().size(), 1u);
+    EXPECT_EQ(tile->shownVisits().front()->id, 3);
+    EXPECT_EQ(view->table(), nullptr);
+}
+
+TEST_F(VisitsPageTest, ALongTableIsNoHigherThanTheViewYetItsRowsFollowThePagesScrollingAndClicks)
+{
+    auto* page = open();
+    const qint64 eight = QDateTime(QDate(2023, 3, 7), QTime(8, 0), Qt::LocalTime).toSecsSinceEpoch();
+    UIVisitList visits;
+    for (int id = 1; id <= 400; ++id)
+        visits.push_back(visit(id, id, 7, QStringLiteral("Completed"), eight + 60 * id, PosType::delivery));
+    show(visits);
+    auto* view = page->view();
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
+    QApplication::processEvents();
+    auto* table = view->table();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->visitsModel()->rowCount(), 400);
+    QWidget* area = view->body()->viewport();
+    EXPECT_LE(table->height(), area->height() + VisitsTableHeaderWidget::kHeight) << "only the rows in view are laid out";
+
+    // The row under a point of the view, and where that row stands in the view.
+    const QPoint point(150, area->height() / 2);
+    auto rowAt = [&]() { return table->rowAt(table->viewport()->mapFrom(area, point).y()); };
+    auto rowTop = [&](int row) {
+        return table->viewport()->mapTo(area, table->visualRect(table->visitsModel()->index(row, 0)).topLeft()).y();
+    };
+    auto* bar = view->body()->verticalScrollBar();
+    bar->setValue(57 * 150);
+    QApplication::processEvents();
+    const int row = rowAt();
+    ASSERT_GT(row, 100);
+    const int top = rowTop(row);
+    // Scrolled by whole rows, the same point shows the row as many rows further, where it stood.
+    for (const int rows : {1, 7, 120}) {
+        bar->setValue(57 * 150 + 57 * rows);
+        QApplication::processEvents();
+        EXPECT_EQ(rowAt(), row + rows) << rows;
+        EXPECT_EQ(rowTop(row + rows), top) << rows;
+        EXPECT_TRUE(view->body()->isStickyHeaderShown());
+    }
+    // At the end the last row is the last one in view.
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(table->rowAt(table->viewport()->mapFrom(area, QPoint(150, area->height() - 8)).y()), 399);
+
+    // The wheel over the table is left to the page (a turn of the mouse's wheel goes on to
+    // the page's scroll area), which moves the rows with it.
+    bar->setValue(57 * 150);
+    QApplication::processEvents();
+    auto turn = [&](QWidget* target) {
+        const QPoint at = target->mapFrom(area, point);
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+        QApplication::processEvents();
+        return wheel.isAccepted();
+    };
+    EXPECT_FALSE(turn(table->viewport()));
+    EXPECT_EQ(bar->value(), 57 * 150);
+    EXPECT_EQ(rowTop(row), top) << "the table did not scroll on its own";
+    turn(area);
+    EXPECT_GT(bar->value(), 57 * 150);
+    EXPECT_EQ(rowTop(row) + bar->value() - 57 * 150, top) << "the rows moved with the page";
+
+    // A click on a row's card opens that row's visit.
+    const auto shown = table->visitsModel()->visitAt(rowAt());
+    QCursor::setPos(area->mapToGlobal(point));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->viewport()->mapFrom(area, point));
+    auto bloc = blocProvider().visits();
+    ASSERT_TRUE(bloc->details().currentUIVisit().hasValue());
+    EXPECT_EQ(bloc->details().currentUIVisit().value(), shown);
 }
 
 TEST_F(VisitsPageTest, TheTableKeepsItsDirectionFlagWhileItIsShown)
