@@ -204,8 +204,8 @@ struct RangePage {
     }
     bool busy() const
     {
-        return bloc->days().loading().valueOr(false) || bloc->days().isBuilding() || view->isGrouping()
-            || (view->scaffold() && view->scaffold()->bloc()->isSearching());
+        return bloc->days().loading().valueOr(false) || bloc->days().isBuilding() || bloc->filters().isFiltering()
+            || view->isGrouping() || (view->scaffold() && view->scaffold()->bloc()->isSearching());
     }
 
     // Until the list shown is the answer's and the window is painted again.
@@ -213,7 +213,8 @@ struct RangePage {
     {
         QElapsedTimer waited;
         waited.start();
-        while ((bloc->days().loading().valueOr(false) || bloc->days().isBuilding()) && waited.elapsed() < olp::bench::kClientTimeoutMs)
+        while ((bloc->days().loading().valueOr(false) || bloc->days().isBuilding() || bloc->filters().isFiltering())
+               && waited.elapsed() < olp::bench::kClientTimeoutMs)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         QApplication::processEvents();
         while ((view->scaffold() && view->scaffold()->bloc()->isSearching()) || view->isGrouping())

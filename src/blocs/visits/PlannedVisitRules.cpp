@@ -58,7 +58,31 @@ Shared<visits::Visit> plannedVisit(int routeId, int skuLocationId, const std::st
     return visit;
 }
 
+// Whether the override's planned date (its UTC day) lies between the two UTC midnights.
+bool plannedOverrideFallsIn(const routes::OneDayOverride& o, std::int64_t firstMidnightMs, std::int64_t lastMidnightMs)
+{
+    const std::int64_t day = plannedFloorDiv(plannedTimestampMs(o.planned_date()), kPlannedDayMs) * kPlannedDayMs;
+    return firstMidnightMs <= day && day <= lastMidnightMs;
+}
+
 } // namespace
+
+std::string plannedOverridesOfDays(const OverrideMessages& overrides, const QDateTime& first, const QDateTime& last)
+{
+    const std::int64_t s = plannedMidnightMs(first);
+    const std::int64_t e = plannedMidnightMs(last);
+    std::string out;
+    for (const auto& o : overrides) {
+        if (!o || !plannedOverrideFallsIn(*o, s, e))
+            continue;
+        const std::string bytes = o->SerializeAsString();
+        out += std::to_string(bytes.size());
+        out += ':';
+        out += bytes;
+    }
+    return out;
+}
+
 
 std::int64_t dayNumberOf(const routes::Date& date)
 {
@@ -111,8 +135,7 @@ VisitMessages getVisitsFromScheduleItems(const IdMap<routes::Route>& routes, con
     for (const auto& o : overrides) {
         if (stopped.contains(o->route_id()))
             continue;
-        const std::int64_t day = plannedFloorDiv(plannedTimestampMs(o->planned_date()), kPlannedDayMs) * kPlannedDayMs;
-        if (s <= day && day <= e)
+        if (plannedOverrideFallsIn(*o, s, e))
             inRange.push_back(o.get());
     }
 

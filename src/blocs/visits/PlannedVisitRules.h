@@ -4,6 +4,7 @@
 // the backend has recorded. Pure functions over the cached messages; no backend call.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <QDateTime>
@@ -42,6 +43,11 @@ QSet<int> stoppedRouteIds(const IdMap<routes::Route>& routes);
 VisitMessages getVisitsFromScheduleItems(const IdMap<routes::Route>& routes, const IdMap<locations::Location>& locations,
                                          const OverrideMessages& overrides, const QDateTime& first, const QDateTime& last,
                                          std::vector<int>* skippedItemIds = nullptr);
+
+// The one-day overrides that plan or change visits of the days from `first` to `last` (the
+// same UTC midnights as getVisitsFromScheduleItems takes), each written out whole, in order:
+// two lists give the same text exactly when they hold the same overrides of those days.
+std::string plannedOverridesOfDays(const OverrideMessages& overrides, const QDateTime& first, const QDateTime& last);
 
 // Today's list: every planned visit, in order, replaced by the first recorded visit of the
 // same route and SKU location (each recorded visit replaces one plan at most), followed by

@@ -209,6 +209,12 @@ void VisitDaysState::replan()
     OverrideMessages overrides;
     if (const auto loaded = backend_.oneDayOverrides.valueOr(nullptr))
         overrides = *loaded;
+    PlanInputs inputs{selectionNumber_, recorded_, routes, locations,
+                      plannedOverridesOfDays(overrides, selection_.front(), selection_.back())};
+    if (planned_ == inputs)
+        return;
+    planned_ = std::move(inputs);
+    ++plansMade_;
     std::vector<int> skipped;
     auto planned = getVisitsFromScheduleItems(routeMap, locationMap, overrides, selection_.front(), selection_.back(), &skipped);
     for (const int id : skipped) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QDateTime>
@@ -74,6 +75,8 @@ public:
     rx::ValueStream<SharedUIVisits> visitsOnDateRangeResult() const { return visitsOnDateRangeResult_; }
     // How many selections were answered (a late answer to an earlier one is dropped).
     int dateRangeLoadsShown() const { return loadsShown_; }
+    // How many times the schedules' plan of a selection from today on was made.
+    int plansMade() const { return plansMade_; }
 
     // Selects the days (first = start, last = end; one for a single day) and reloads the
     // one-day overrides of that span. Each day is taken by its calendar date in its own
@@ -153,6 +156,20 @@ private:
     std::shared_ptr<const VisitMessages> filtered_; // after the points-of-sale filter
     std::shared_ptr<const PickOrderMessages> pickOrders_;
     bool firstSelectionDone_ = false;
+    // What the plan of the selection was last made of: a plan asked for again with the same
+    // inputs (one-day overrides loaded again with the same ones for these days, say) is
+    // not made again.
+    struct PlanInputs {
+        std::uint64_t selection = 0;
+        // Held, so that a later value is never taken for one freed at the same address.
+        std::shared_ptr<const void> recorded;
+        std::shared_ptr<const void> routes;
+        std::shared_ptr<const void> locations;
+        std::string overrides;
+        bool operator==(const PlanInputs&) const = default;
+    };
+    std::optional<PlanInputs> planned_;
+    int plansMade_ = 0;
     // The number of the latest build of the list (an older one's answer is dropped).
     std::uint64_t dateRangeBuilds_ = 0;
     bool building_ = false;

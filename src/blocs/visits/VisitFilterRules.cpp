@@ -83,14 +83,26 @@ QStringList exceptionLabels(const UIVisit& v)
 
 UIVisitList visitsWithExceptionsOf(const UIVisitList& visits)
 {
-    UIVisitList out;
+    return labelExceptions(findVisitExceptions(visits));
+}
+
+FoundVisitExceptions findVisitExceptions(const UIVisitList& visits)
+{
+    FoundVisitExceptions found;
     for (const auto& v : visits) {
         if (!isVisitException(*v))
             continue;
-        v->exceptionTexts = exceptionLabels(*v);
-        out.push_back(v);
+        found.labels.push_back(exceptionLabels(*v));
+        found.visits.push_back(v);
     }
-    return out;
+    return found;
+}
+
+UIVisitList labelExceptions(FoundVisitExceptions found)
+{
+    for (std::size_t i = 0; i < found.visits.size() && i < found.labels.size(); ++i)
+        found.visits[i]->exceptionTexts = std::move(found.labels[i]);
+    return std::move(found.visits);
 }
 
 std::optional<VisitsTotal> visitsTotalsOf(const UIVisitList* shown, const UIVisitList* exceptions)

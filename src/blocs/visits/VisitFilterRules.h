@@ -34,6 +34,14 @@ bool isVisitException(const UIVisit& visit);
 QStringList exceptionLabels(const UIVisit& visit);
 // The exceptions among the visits, in order, their labels written into the view models.
 UIVisitList visitsWithExceptionsOf(const UIVisitList& visits);
+// The same found without writing into the visits (a worker may do it): the exceptions and
+// each one's labels; labelExceptions() writes the labels in.
+struct FoundVisitExceptions {
+    UIVisitList visits;
+    std::vector<QStringList> labels;
+};
+FoundVisitExceptions findVisitExceptions(const UIVisitList& visits);
+UIVisitList labelExceptions(FoundVisitExceptions found);
 
 // The totals of the shown visits (discarded, skipped and voided ones not counted); the
 // exceptions count only those shown. None for an absent shown list.

@@ -1,6 +1,7 @@
 #include "blocs/visits/VisitFiltersState.h"
 
 #include <mutex>
+#include <shared_mutex>
 
 #include "blocs/visits/VisitFilterRules.h"
 #include "blocs/visits/VisitUpdateRules.h"
@@ -8,6 +9,7 @@
 #include "core/Json.h"
 #include "models/UIRoute.h"
 #include "utils/Logger.h"
+#include "utils/OffThread.h"
 
 namespace olp {
 
@@ -19,18 +21,9 @@ VisitFiltersState::VisitFiltersState(VisitFiltersBackend backend) : backend_(std
 
     // The filtered list and the check-in data follow the visits of the selected days and
     // the chosen routes and POS types.
-    subscriptions_ += backend_.shownVisits.listen([this](const SharedUIVisits&) {
-        recomputeFilters();
-        recomputeCheckIn();
-    });
-    subscriptions_ += selectedRoutes_.skip(1).listen([this](const UIRouteList&) {
-        recomputeFilters();
-        recomputeCheckIn();
-    });
-    subscriptions_ += selectedPosTypes_.skip(1).listen([this](const std::vector<PosType>&) {
-        recomputeFilters();
-        recomputeCheckIn();
-    });
+    subscriptions_ += backend_.shownVisits.listen([this](const SharedUIVisits&) { recompute(); });
+    subscriptions_ += selectedRoutes_.skip(1).listen([this](const UIRouteList&) { recompute(); });
+    subscriptions_ += selectedPosTypes_.skip(1).listen([this](const std::vector<PosType>&) { recompute(); });
 
     // The stored divisions of the routes filter, and the visits search reads them.
     const auto self = guard_.watch(this);
@@ -42,6 +35,11 @@ VisitFiltersState::VisitFiltersState(VisitFiltersBackend backend) : backend_(std
 
     // The exceptions of the filtered list.
     subscriptions_ += visitsFilteredByCriteria_.listen([this](const SharedUIVisits& list) {
+        if (exceptionsFoundFor_ && list == exceptionsFoundFor_) {
+            exceptionsFoundFor_.reset();
+            visitsWithExceptions_.add(std::move(exceptionsFound_));
+            return;
+        }
         visitsWithExceptions_.add(std::make_shared<UIVisitList>(visitsWithExceptionsOf(list ? *list : UIVisitList())));
     });
 }
@@ -51,6 +49,60 @@ VisitFiltersState::~VisitFiltersState()
     subscriptions_.clear();
     // The tags source holds this state weakly and reads nothing once it is gone; the
     // destructor leaves it alone, since at exit it may already be destroyed.
+}
+
+void VisitFiltersState::recompute()
+{
+    const std::uint64_t run = ++filterRuns_;
+    const SharedUIVisits shown = backend_.shownVisits.valueOr(nullptr);
+    if (!shown || shown->size() < filteredApartFrom_) {
+        if (filtering_.value())
+            filtering_.add(false);
+        recomputeFilters();
+        recomputeCheckIn();
+        return;
+    }
+    if (!filtering_.value())
+        filtering_.add(true);
+    const UIRouteList routes = selectedRoutes_.valueOr({});
+    const std::vector<PosType> types = selectedPosTypes_.valueOr({});
+    const std::vector<QDateTime> days = backend_.selectedDays.valueOr({});
+    const auto self = guard_.watch(this);
+    offThread<std::shared_ptr<Filtered>>([shown, routes, types, days]() {
+        // The figures a save writes are read under the lock's shared side.
+        const std::shared_lock reading(visitFiguresLock());
+        auto out = std::make_shared<Filtered>();
+        auto filtered = std::make_shared<const UIVisitList>(filterVisitsByCriteria(*shown, routes, types));
+        out->exceptions = findVisitExceptions(*filtered);
+        out->visits = std::move(filtered);
+        out->checkIn = driverCheckInMap(shown.get(), routes, days, types);
+        return out;
+    })
+        .then(
+            [self, run](const std::shared_ptr<Filtered>& filtered) {
+                if (self && run == self->filterRuns_)
+                    self->publishFiltered(std::move(*filtered));
+            },
+            [self, run](const rx::Error& e) {
+                consolePrint(QStringLiteral("The visits of the days could not be filtered apart: ") + rx::errorMessage(e));
+                if (!self || run != self->filterRuns_)
+                    return;
+                self->filtering_.add(false);
+                self->recomputeFilters();
+                self->recomputeCheckIn();
+            });
+}
+
+void VisitFiltersState::publishFiltered(Filtered filtered)
+{
+    // The labels are written here, on the thread that reads them.
+    exceptionsFound_ = std::make_shared<const UIVisitList>(labelExceptions(std::move(filtered.exceptions)));
+    exceptionsFoundFor_ = filtered.visits;
+    visitsFilteredByCriteria_.add(filtered.visits);
+    exceptionsFoundFor_.reset();
+    exceptionsFound_.reset();
+    visitsForDriverCheckIn_.add(std::move(filtered.checkIn));
+    filtering_.add(false);
 }
 
 void VisitFiltersState::recomputeFilters()
@@ -91,6 +143,9 @@ void VisitFiltersState::shownVisitUpdated(const std::shared_ptr<UIVisit>& shown)
         }
         visitsFilteredByCriteria_.add(list);
     }
+    // A worker may have read the figures before they changed: it starts again.
+    if (filtering_.value())
+        recompute();
 }
 
 rx::Future<std::optional<DriverDayMap>> VisitFiltersState::prepareVisitsForBringBacksReport()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include "blocs/visits/VisitDaysState.h"
+#include "blocs/visits/VisitFilterRules.h"
 #include "clients/Caches.h"
 #include "core/LifeGuard.h"
 #include "core/rx/Future.h"
@@ -61,6 +63,14 @@ public:
     // The stored divisions of the routes filter (a plain list).
     const QStringList& routesTags() const { return routesTags_; }
 
+    // A list of at least this many visits is filtered, and its exceptions and check-in data
+    // found, on a worker thread: the lists published before stay, and filtering() is true,
+    // until the answer is in (a newer list or choice drops an older answer).
+    static constexpr std::size_t kFilteredApartFrom = 5000;
+    void setFilteredApartFrom(std::size_t visits) { filteredApartFrom_ = visits; }
+    rx::ValueStream<bool> filtering() const { return filtering_; }
+    bool isFiltering() const { return filtering_.value(); }
+
     void selectRoutes(const UIRouteList& selection) { selectedRoutes_.add(selection); }
     void selectPosTypes(const std::vector<PosType>& types) { selectedPosTypes_.add(types); }
 
@@ -81,8 +91,17 @@ public:
     void shownVisitUpdated(const std::shared_ptr<UIVisit>& shown);
 
 private:
+    // What a worker found for one list and choice.
+    struct Filtered {
+        SharedUIVisits visits;
+        FoundVisitExceptions exceptions;
+        DriverDayMap checkIn;
+    };
+    // The filtered list, its exceptions and the check-in data, again for the current inputs.
+    void recompute();
     void recomputeFilters();
     void recomputeCheckIn();
+    void publishFiltered(Filtered filtered);
 
     VisitFiltersBackend backend_;
     LifeGuard guard_;
@@ -94,6 +113,13 @@ private:
     rx::BehaviorSubject<SharedUIVisits> visitsWithExceptions_;
     rx::BehaviorSubject<DriverDayMap> visitsForDriverCheckIn_;
     QStringList routesTags_;
+    rx::BehaviorSubject<bool> filtering_ = rx::BehaviorSubject<bool>::seeded(false);
+    std::size_t filteredApartFrom_ = kFilteredApartFrom;
+    // The number of the latest recompute (an older worker's answer is dropped).
+    std::uint64_t filterRuns_ = 0;
+    // The exceptions a worker found for the list being published (for that one publication).
+    SharedUIVisits exceptionsFoundFor_;
+    SharedUIVisits exceptionsFound_;
 };
 
 } // namespace olp

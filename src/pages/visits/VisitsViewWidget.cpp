@@ -158,6 +158,11 @@ VisitsViewWidget::VisitsViewWidget(std::shared_ptr<VisitsBloc> bloc, QWidget* pa
     });
     bloc_->filters().selectedPosTypes().listen(this, [this](const std::vector<PosType>&) { refreshChips(); });
     bloc_->days().loadFailed().listen(this, [this](bool) { refreshBody(); });
+    // A list filtered apart may be empty: once it is in, the body says so.
+    bloc_->filters().filtering().listen(this, [this](bool filtering) {
+        if (!filtering)
+            refreshBody();
+    });
 }
 
 VisitsViewWidget::~VisitsViewWidget()
@@ -338,7 +343,9 @@ void VisitsViewWidget::rebuildScaffold()
     CategorySearchBuilder<UIVisit>::Options options;
     options.prefixWidget = buildFilterRow();
     options.searchTextFieldPrefixWidget = buildSegmentControl();
-    options.isLoading = bloc_->days().loading().stream();
+    // Loading while the days load or a long list is filtered apart.
+    options.isLoading = rx::combineLatest(bloc_->days().loading().stream(), bloc_->filters().filtering().stream(),
+                                          [](bool loading, bool filtering) { return loading || filtering; });
     options.isSearchHide = false;
     options.searchInSlices = true;
     options.preselectCategory = preselect_.stream();
@@ -377,15 +384,17 @@ void VisitsViewWidget::rebuildScaffold()
 
     if (totalsBand_) {
         QPointer<VisitsTotalsWidget> totals = totalsBand_->totals();
-        totalsSubscription_ = rx::combineLatest(shownVisits_.stream(), bloc_->filters().visitsWithExceptions(),
-                                                 [](const std::shared_ptr<const ShownVisits>& shown, const SharedUIVisits& ex) {
-                                                     if (!shown)
-                                                         return VisitFiltersState::getVisitsTotals(nullptr, ex);
-                                                     // Made with these exceptions: already totalled.
-                                                     if (shown->totals && shown->exceptions == ex)
-                                                         return shown->totals;
-                                                     return VisitFiltersState::getVisitsTotals(shown->list, ex);
-                                                 })
+        // New exceptions come with a new filtered list, whose grouping totals it with them
+        // (applyGrouped hands them on when a search shows nothing): an exceptions change
+        // alone does not total the list shown before again.
+        totalsSubscription_ = shownVisits_.stream()
+                                  .map([](const std::shared_ptr<const ShownVisits>& shown) {
+                                      if (!shown)
+                                          return std::optional<VisitsTotal>();
+                                      if (shown->totals)
+                                          return shown->totals;
+                                      return VisitFiltersState::getVisitsTotals(shown->list, shown->exceptions);
+                                  })
                                    .listen([totals](const std::optional<VisitsTotal>& t) {
                                        if (totals)
                                            totals->setTotals(t);
@@ -622,9 +631,12 @@ void VisitsViewWidget::applyGrouped(const UIVisitList& list, const std::shared_p
 {
     shownList_ = list;
     ++shownLists_;
-    // A search that finds nothing keeps the last figures; a day without visits has none.
+    // A search that finds nothing keeps the last figures (with the exceptions of now); a day
+    // without visits has none.
     if (!list.empty() || sourceList_.empty())
         shownVisits_.add(std::make_shared<const ShownVisits>(ShownVisits{shared, exceptions, std::move(grouped.totals)}));
+    else if (const auto last = shownVisits_.valueOr(nullptr); last && last->exceptions != exceptions)
+        shownVisits_.add(std::make_shared<const ShownVisits>(ShownVisits{last->list, exceptions, std::nullopt}));
     if (segment_ == 0) {
         stops_ = std::move(grouped.stops);
         stopFooters_ = std::move(grouped.footers);

@@ -294,4 +294,51 @@ TEST_F(VisitDaysStateTest, ALongListIsBuiltOffTheScreensThreadTheSameAndOnlyTheL
     EXPECT_TRUE(state->loading().value());
 }
 
+TEST_F(VisitDaysStateTest, TodaysPlanIsMadeAgainOnlyWhenWhatItIsMadeOfChanges)
+{
+    const auto overrideOn = [](int id, const QDateTime& day, const std::string& work) {
+        auto o = std::make_shared<routes::OneDayOverride>();
+        o->set_id(id);
+        o->set_route_id(7);
+        o->set_point_of_sale_id(40);
+        o->set_type_of_work(work);
+        o->mutable_planned_date()->set_seconds(day.toSecsSinceEpoch() + 3600);
+        return Shared<routes::OneDayOverride>(o);
+    };
+    const auto overrides = [](std::vector<Shared<routes::OneDayOverride>> list) {
+        return std::make_shared<const std::vector<Shared<routes::OneDayOverride>>>(std::move(list));
+    };
+    const QDateTime today = dates::today();
+    auto state = makeState();
+    fake.overrides.add(overrides({overrideOn(1, today, "Service")}));
+    fake.defaultVisits.add(visitList({}));
+    fake.visitAnswers[0].resolve(visitList({recordedVisit(1, "Completed", scope.clock->now().toSecsSinceEpoch())}));
+    const int plans = state->plansMade();
+    const int shown = state->dateRangeLoadsShown();
+    ASSERT_GE(plans, 1);
+    const auto listed = listedIds(state->visitsOnDateRangeResult().value());
+
+    // The overrides loaded again for a longer span: the same ones for today (new messages),
+    // others for other days. Today's plan stands, and the list is not built again.
+    fake.overrides.add(overrides(
+        {overrideOn(2, today.addDays(-3), "Service"), overrideOn(1, today, "Service"), overrideOn(3, today.addDays(2), "Fill")}));
+    EXPECT_EQ(state->plansMade(), plans);
+    EXPECT_EQ(state->dateRangeLoadsShown(), shown);
+    EXPECT_EQ(listedIds(state->visitsOnDateRangeResult().value()), listed);
+
+    // An override of today that changed, or one more, plans again.
+    fake.overrides.add(overrides({overrideOn(1, today, "Fill")}));
+    EXPECT_EQ(state->plansMade(), plans + 1);
+    EXPECT_EQ(state->dateRangeLoadsShown(), shown + 1);
+    fake.overrides.add(overrides({overrideOn(1, today, "Fill"), overrideOn(4, today, "Service")}));
+    EXPECT_EQ(state->plansMade(), plans + 2);
+
+    // New routes plan again; so does the same day chosen again.
+    fake.routes.add(std::make_shared<IdMap<routes::Route>>());
+    EXPECT_EQ(state->plansMade(), plans + 3);
+    state->selectDates({today});
+    fake.visitAnswers.back().resolve(visitList({}));
+    EXPECT_EQ(state->plansMade(), plans + 4);
+}
+
 } // namespace OLP_TEST_FILE

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <chrono>
 #include <future>
 #include <shared_mutex>
@@ -236,6 +238,89 @@ TEST_F(VisitFiltersStateTest, TotalsOfAnAbsentListAreNone)
     EXPECT_EQ(totals->visits, 2);
     EXPECT_EQ(totals->completed, 2);
     EXPECT_DOUBLE_EQ(totals->totalSales, 100);
+}
+
+TEST_F(VisitFiltersStateTest, ALongListIsFilteredOffTheScreensThreadTheSameAndOnlyTheLatestIsShown)
+{
+    // Each state its own copies of the visits, since the labels are written into them.
+    const auto copies = [this]() {
+        std::vector<std::shared_ptr<UIVisit>> out;
+        for (const auto& v : {a, b, c})
+            out.push_back(std::make_shared<UIVisit>(*v));
+        out[0]->totalProductSales = 4.5;  // low sales
+        out[2]->totalProductSales = 2000; // high sales
+        out[2]->filledToParEnd = 0.2;     // and a low end balance
+        return out;
+    };
+    const std::vector<QDateTime> day{QDateTime(QDate(2024, 3, 4), QTime(0, 0), Qt::UTC)};
+    const auto labelsOf = [](const SharedUIVisits& list) {
+        std::vector<QStringList> out;
+        for (const auto& v : *list)
+            out.push_back(v->exceptionTexts);
+        return out;
+    };
+    const auto checkInIds = [](const DriverDayMap& map) {
+        std::vector<std::vector<int>> out;
+        for (const auto& [date, routes] : map)
+            for (const auto& [route, visits] : routes) {
+                out.emplace_back();
+                for (const auto& v : visits)
+                    out.back().push_back(v->id);
+            }
+        return out;
+    };
+
+    // At once, as a short list is.
+    FakeFilters direct;
+    VisitFiltersState at(direct.backend());
+    direct.days.add(day);
+    direct.shown.add(std::make_shared<const UIVisitList>(copies()));
+    at.selectRoutes({routeNumbered(7), routeNumbered(8)});
+    EXPECT_FALSE(at.isFiltering());
+    const auto filtered = idsIn(at.visitsFilteredByCriteria().value());
+    const auto exceptions = idsIn(at.visitsWithExceptions().value());
+    const auto labels = labelsOf(at.visitsWithExceptions().value());
+    const auto checkIn = checkInIds(at.visitsForDriverCheckIn().value());
+    ASSERT_EQ(exceptions, (std::vector<int>{1, 3}));
+    ASSERT_EQ(labels.size(), 2u);
+    ASSERT_FALSE(labels[1].isEmpty());
+    ASSERT_FALSE(checkIn.empty());
+
+    VisitFiltersState state(fake.backend());
+    state.setFilteredApartFrom(1); // every list, as a long one would be
+    int published = 0;
+    auto counted = state.visitsFilteredByCriteria().listen([&published](const SharedUIVisits&) { ++published; });
+    fake.days.add(day);
+    fake.shown.add(std::make_shared<const UIVisitList>(copies()));
+    EXPECT_TRUE(state.isFiltering());
+    EXPECT_TRUE(state.filtering().value());
+    EXPECT_FALSE(state.visitsFilteredByCriteria().hasValue()) << "nothing before the answer";
+    state.selectRoutes({routeNumbered(7), routeNumbered(8)}); // while the first list is filtered
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !state.isFiltering(); }, 3000));
+    QTest::qWait(50);
+    EXPECT_EQ(published, 1) << "the answer for the list without the routes is dropped";
+    EXPECT_EQ(idsIn(state.visitsFilteredByCriteria().value()), filtered);
+    EXPECT_EQ(idsIn(state.visitsWithExceptions().value()), exceptions);
+    EXPECT_EQ(labelsOf(state.visitsWithExceptions().value()), labels);
+    EXPECT_EQ(checkInIds(state.visitsForDriverCheckIn().value()), checkIn);
+
+    // Two choices in a row: only the latest is published; the lists before stay meanwhile.
+    state.selectRoutes({routeNumbered(8)});
+    state.selectRoutes({routeNumbered(7)});
+    EXPECT_EQ(idsIn(state.visitsFilteredByCriteria().value()), filtered);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !state.isFiltering(); }, 3000));
+    QTest::qWait(50);
+    EXPECT_EQ(published, 2) << "only the latest answer is shown";
+    EXPECT_EQ(idsIn(state.visitsFilteredByCriteria().value()), (std::vector<int>{1, 3}));
+    EXPECT_EQ(idsIn(state.visitsWithExceptions().value()), (std::vector<int>{1, 3}));
+
+    // A list that loads shows nothing at once, and a worker still out is dropped.
+    state.selectRoutes({});
+    fake.shown.add(nullptr);
+    EXPECT_FALSE(state.isFiltering());
+    EXPECT_TRUE(state.visitsFilteredByCriteria().value()->empty());
+    QTest::qWait(50);
+    EXPECT_TRUE(state.visitsFilteredByCriteria().value()->empty()) << "the dropped answer came in";
 }
 
 } // namespace OLP_TEST_FILE

@@ -251,6 +251,40 @@ TEST_F(VisitsPageTest, AListGroupedOffTheScreensThreadShowsTheSameStopsAndTotals
     EXPECT_EQ(view->table()->visitsModel()->rowCount(), 1);
 }
 
+TEST_F(VisitsPageTest, WhileALongListIsFilteredApartThePageShowsItIsLoadingNotTheRowsBefore)
+{
+    auto* page = open();
+    auto* view = page->view();
+    auto bloc = blocProvider().visits();
+    view->setGroupedApartFrom(1);
+    show({day().front()});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !view->isGrouping(); }, 3000));
+    ASSERT_EQ(view->stops().size(), 1u);
+    EXPECT_FALSE(view->scaffold()->isLoadingShown());
+
+    bloc->filters().setFilteredApartFrom(1); // every list, as a long one would be
+    bloc->days().publishVisitsOnDateRangeForTests(std::make_shared<const UIVisitList>(day()));
+    ASSERT_TRUE(bloc->filters().isFiltering());
+    EXPECT_TRUE(view->scaffold()->isLoadingShown()) << "the rows before are not shown as if they were the new list's";
+    ASSERT_NE(view->body()->placeholder(), nullptr);
+    EXPECT_EQ(view->body()->placeholder()->objectName(), QStringLiteral("categorySearchLoading"));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !bloc->filters().isFiltering() && !view->isGrouping(); }, 3000));
+    EXPECT_FALSE(view->scaffold()->isLoadingShown());
+    ASSERT_EQ(view->stops().size(), 3u);
+    EXPECT_EQ(view->body()->itemCount(), 3);
+    EXPECT_EQ(view->totals()->valueOf(QStringLiteral("Visit Progress")), QStringLiteral("2 of 4"));
+    EXPECT_EQ(view->totals()->valueOf(QStringLiteral("Total Exceptions")), QStringLiteral("1"));
+
+    // A route that has none of them: once the answer is in, the body says there is nothing.
+    auto other = std::make_shared<UIRoute>();
+    other->id = 99;
+    bloc->filters().selectRoutes({other});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !bloc->filters().isFiltering() && !view->isGrouping(); }, 3000));
+    QApplication::processEvents();
+    ASSERT_NE(view->body()->placeholder(), nullptr);
+    EXPECT_EQ(view->body()->placeholder()->objectName(), QStringLiteral("visitsNoData"));
+}
+
 TEST_F(VisitsPageTest, AManagerSeesNoTotals)
 {
     auto* page = open(UserRoles::manager);
