@@ -7,8 +7,10 @@
 //   (placementrules::sortedPlacements, searchedInventories, sortedInventories);
 // - "Make Price Change" over every placement of that family: a keystroke in the preview's
 //   search, beside the bare search (adjustmenttexts::searchedPlacements); and a keystroke in
-//   the price field that changes the typed value, until every new price is recomputed,
-//   beside the formula over the same rows (pricerules::newPrice).
+//   the price field that changes the typed value, until every new price is recomputed and
+//   the window repainted, beside its floor: the formula over the same rows
+//   (pricerules::newPrice) and the field drawn again through the same events and repaint
+//   of the window with nothing typed; its median at most 3 x the floor's.
 // Each is held to one frame at the 95th percentile and two at most; "floor_med_ms" is the
 // floor's median for the same texts or sorts.
 #include <algorithm>
@@ -391,7 +393,7 @@ void priceAdjustmentNewPrices(benchmark::State& state)
     });
     const auto rows = d.priceBloc->updatedProductPricePlacements().value().list();
     olp::bench::Timings keystrokes;
-    std::vector<double> floorMs;
+    olp::bench::Timings floors;
     for (auto _ : state) {
         double total = 0;
         for (int i = 0; i < 5; ++i)
@@ -406,20 +408,30 @@ void priceAdjustmentNewPrices(benchmark::State& state)
                 const double ms = olp::bench::msSince(start);
                 keystrokes.add(ms);
                 total += ms;
+                // The least the keystroke must do: the formula over the same rows, and the
+                // field drawn again through the same events and repaint of the window, with
+                // nothing typed (the repaint of a window with nothing new draws nothing).
                 const auto adjustment = d.priceBloc->priceAdjustment().value();
-                const auto floorStart = PagesClock::now();
+                const auto floor = floors.time();
                 long long sum = 0;
                 for (const auto& p : rows)
                     sum += olp::pricerules::newPrice(p.currentPrice, adjustment);
                 benchmark::DoNotOptimize(sum);
-                floorMs.push_back(olp::bench::msSince(floorStart));
+                field->update();
+                QApplication::processEvents();
+                window.repaint();
             }
         state.SetIterationTime(total / 1000.0);
     }
     benchmark::DoNotOptimize(seen);
     readers.clear();
-    reportPlacementsFloor(state, floorMs, rows.size());
-    reportPageKeystrokes(state, keystrokes);
+    reportPlacementsFloor(state, floors.samples(), rows.size());
+    floors.report(state, "floor_");
+    state.counters["keystrokes"] = static_cast<double>(keystrokes.size());
+    olp::bench::Goals goals(state);
+    goals.frames(keystrokes);
+    if (!floors.empty() && floors.median() > 0)
+        goals.atMost("median/floor", keystrokes.median() / floors.median(), 3);
 }
 
 [[maybe_unused]] const bool placementsBenchRegistered = [] {

@@ -102,12 +102,25 @@ public:
         return QSize(left + width + right, options_->dataRowHeight);
     }
 
+    // Measures the texts the cells of the rows are sized by, each in its cell's font.
+    void measureAhead(const ZizidDataTableSource& rows) const
+    {
+        std::map<std::pair<double, int>, QStringList> texts;
+        for (int r = 0; r < rows.rowCount(); ++r)
+            if (const ZizidDataRow* row = rows.getRow(r))
+                for (const ZizidDataCell& cell : row->cells)
+                    if (cell.kind != ZizidDataCell::Kind::Empty)
+                        texts[dataCellFontKey(cell)].push_back(cell.kind == ZizidDataCell::Kind::Text ? cell.shownText() : cell.text);
+        for (const auto& [key, list] : texts)
+            fontOf(key).measureAhead(list);
+    }
+
 private:
     // The texts of each size and weight, measured and shaped once: the table asks for them
     // for every cell it sizes and paints, and a sort or another page shows the same texts.
-    const ShapedTexts& fontOf(const ZizidDataCell& cell) const
+    const ShapedTexts& fontOf(const ZizidDataCell& cell) const { return fontOf(dataCellFontKey(cell)); }
+    const ShapedTexts& fontOf(const std::pair<double, int>& key) const
     {
-        const auto key = dataCellFontKey(cell);
         auto found = fonts_.find(key);
         if (found == fonts_.end())
             found = fonts_.emplace(key, std::make_unique<ShapedTexts>(ZizidTheme::font(key.first, key.second))).first;
@@ -395,6 +408,12 @@ void ZizidDataTable::setCellFactory(int column, ZizidCellFactory factory)
 {
     factories_[column] = std::move(factory);
     placeWidgets();
+}
+
+void ZizidDataTable::measureAhead(const ZizidDataTableSource& rows)
+{
+    if (const auto* cells = dynamic_cast<const ZizidCellDelegate*>(itemDelegate()))
+        cells->measureAhead(rows);
 }
 
 int ZizidDataTable::naturalHeight() const

@@ -116,6 +116,9 @@ public:
     // A new sort column and direction (the arrow fades or turns to show it).
     void setSort(std::optional<int> column, bool ascending);
     void setCellFactory(int column, ZizidCellFactory factory);
+    // Measures the texts of rows this table will be given later (the other pages, the rows
+    // in another order) on worker threads, so that sizing them then lays out no text.
+    void measureAhead(const ZizidDataTableSource& rows);
 
     const std::vector<ZizidDataColumn>& columns() const { return model_->columns(); }
     const std::vector<ZizidDataRow>& rows() const { return model_->rows(); }

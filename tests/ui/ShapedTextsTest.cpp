@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
 
 #include "ui/table/ShapedTexts.h"
 #include "ui/theme/ZizidTheme.h"
@@ -76,6 +77,40 @@ TEST(ShapedTexts, DrawsAsDrawText)
                                     QStringLiteral("15 \u2192 14"), QStringLiteral("WWWWW iiiii"), QStringLiteral("Product 4711")})
             EXPECT_EQ(shaped.width(text), QFontMetrics(font).horizontalAdvance(text)) << text.toStdString();
         EXPECT_EQ(shaped.exactWidth(texts[2]), QFontMetricsF(font).horizontalAdvance(texts[2]));
+    }
+}
+
+// Texts measured ahead on the workers measure as those measured on the table's thread, in
+// each of the table's fonts; a text measured ahead is not shaped until it is drawn, and then
+// draws as drawText does.
+TEST(ShapedTexts, MeasuredAheadAsOnItsOwnThread)
+{
+    const QFont fonts[] = {ZizidTheme::font(13, 400), ZizidTheme::font(13, 700), ZizidTheme::font(16, 700), ZizidTheme::font(15, 400),
+                           ZizidTheme::font(11, 500)};
+    QStringList texts = {QStringLiteral("A1"), QStringLiteral("$1,234.50"), QStringLiteral("Sparkling Water – Lime & Mint"),
+                         QStringLiteral("jyg Qp"), QStringLiteral("two\nlines"), QStringLiteral("a\tb"), QString(),
+                         QStringLiteral("trailing "), QStringLiteral(" leading"), QStringLiteral("15 \u2192 14"),
+                         QStringLiteral("WWWWW iiiii"), QStringLiteral("Ünïcødé ß fi ff"), QStringLiteral("$4.4"), QStringLiteral("0/0")};
+    for (int i = 0; i < 3200; ++i) // more than one worker's share
+        texts.push_back(QStringLiteral("Product %1").arg(i * 37));
+    for (const QFont& font : fonts) {
+        const ShapedTexts ahead(font);
+        const ShapedTexts here(font);
+        ahead.measureAhead(texts);
+        QThreadPool::globalInstance()->waitForDone();
+        for (const QString& text : texts) {
+            EXPECT_EQ(ahead.width(text), here.width(text)) << text.toStdString() << " in " << font.pixelSize() << "px";
+            EXPECT_EQ(ahead.exactWidth(text), here.exactWidth(text)) << text.toStdString();
+            EXPECT_FALSE(ahead.hasShape(text)) << text.toStdString();
+        }
+        EXPECT_TRUE(here.hasShape(QStringLiteral("A1")));
+        const QRect rect(8, 0, 240, 36);
+        const auto want = painted(QImage::Format_RGB32, 0xFFFFFFFF, [&](QPainter& p) {
+            p.setFont(font);
+            p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texts[2]);
+        });
+        const auto got = painted(QImage::Format_RGB32, 0xFFFFFFFF, [&](QPainter& p) { ahead.drawLine(&p, rect, texts[2]); });
+        EXPECT_EQ(differingPixels(got, want), 0);
     }
 }
 

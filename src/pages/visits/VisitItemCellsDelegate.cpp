@@ -119,6 +119,19 @@ void VisitItemCellsDelegate::paintProduct(QPainter* painter, const QRect& rect, 
 
 namespace {
 
+constexpr qsizetype kTitlesKept = 20000;
+
+int titleFlags(const QLabel* title)
+{
+    return static_cast<int>(title->alignment()) | Qt::TextExpandTabs;
+}
+
+// The width of a title's text as its label measures it.
+int titleWidth(const QFontMetrics& metrics, int flags, const QString& text)
+{
+    return metrics.boundingRect(0, 0, 2000, 2000, flags, text).width();
+}
+
 // The texts of a spans cell and their colours: its spans, else its text in the label's colour.
 VisitItemSpans shownSpans(const ZizidDataCell& cell, const QWidget* label)
 {
@@ -130,25 +143,76 @@ VisitItemSpans shownSpans(const ZizidDataCell& cell, const QWidget* label)
 
 } // namespace
 
+int VisitItemCellsDelegate::untitledWidth() const
+{
+    if (!untitledWidth_) {
+        title_->clear();
+        widget_->setContentsMargins(QMargins());
+        untitledWidth_ = widget_->sizeHint().width() - title_->sizeHint().width();
+    }
+    return *untitledWidth_;
+}
+
+void VisitItemCellsDelegate::measureAhead(const ZizidDataTableSource& rows, const std::vector<int>& columns) const
+{
+    QStringList texts;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        for (const int c : columns) {
+            const ZizidDataRow* row = rows.getRow(r);
+            if (!row || c < 0 || c >= static_cast<int>(row->cells.size()))
+                continue;
+            const ZizidDataCell& cell = row->cells[static_cast<std::size_t>(c)];
+            if (cell.kind != ZizidDataCell::Kind::Custom)
+                continue;
+            if (kind_ == Kind::product) {
+                if (!titleWidths_.contains(cell.text))
+                    texts.push_back(cell.text);
+            } else {
+                for (const auto& span : shownSpans(cell, widget_))
+                    texts.push_back(span.text);
+            }
+        }
+    if (kind_ == Kind::spans) {
+        spanTexts().measureAhead(texts);
+        return;
+    }
+    // The titles' widths as the label measures them, and their shapes' widths for drawing.
+    titleTexts().measureAhead(texts);
+    const QString font = fontForWorkers(title_->font());
+    if (font.isEmpty() || texts.isEmpty())
+        return;
+    const int flags = titleFlags(title_);
+    titlesAhead_.start([texts, font, flags] {
+        QFont titleFont;
+        titleFont.fromString(font);
+        const QFontMetrics metrics(titleFont);
+        QHash<QString, int> widths;
+        for (const QString& text : texts)
+            widths.insert(text, titleWidth(metrics, flags, text));
+        return widths;
+    });
+}
+
 int VisitItemCellsDelegate::contentWidth(const ZizidDataCell& cell) const
 {
     if (kind_ == Kind::product) {
         // The widget's width but for its title's text, and the text's: the picture has a
         // fixed size.
-        if (!untitledWidth_) {
-            title_->clear();
-            widget_->setContentsMargins(QMargins());
-            untitledWidth_ = widget_->sizeHint().width() - title_->sizeHint().width();
-        }
+        const int untitled = untitledWidth();
         // As the label measures its plain text, once per title.
-        const auto known = titleWidths_.constFind(cell.text);
+        auto known = titleWidths_.constFind(cell.text);
+        if (known == titleWidths_.constEnd() && titlesAhead_.pending()) {
+            titlesAhead_.takeIn([this](const QHash<QString, int>& widths) {
+                if (titleWidths_.size() + widths.size() <= kTitlesKept)
+                    titleWidths_.insert(widths);
+            });
+            known = titleWidths_.constFind(cell.text);
+        }
         if (known != titleWidths_.constEnd())
-            return *known;
-        if (titleWidths_.size() > 20000)
+            return untitled + *known;
+        if (titleWidths_.size() > kTitlesKept)
             titleWidths_.clear();
-        const QFontMetrics metrics(title_->font());
-        const int flags = static_cast<int>(title_->alignment()) | Qt::TextExpandTabs;
-        return *titleWidths_.insert(cell.text, *untitledWidth_ + metrics.boundingRect(0, 0, 2000, 2000, flags, cell.text).width());
+        return untitled + *titleWidths_.insert(cell.text, titleWidth(QFontMetrics(title_->font()), titleFlags(title_), cell.text));
     }
     // One line of the spans, a blank after each (the label counts the last one too).
     const ShapedTexts& texts = spanTexts();

@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 
 #include "models/ZizidTableData.h"
+#include "ui/table/MeasuredAhead.h"
 
 class QLabel;
 
@@ -40,12 +41,17 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Measures the cells of these columns of rows the table will be shown later on worker
+    // threads (ZizidDataTable::measureAhead), so that sizing them lays out no text.
+    void measureAhead(const ZizidDataTableSource& rows, const std::vector<int>& columns) const;
 
 private:
     // The padding the table gives the cell at the index, as the kept widget's margins.
     QMargins cellMargins(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paintProduct(QPainter* painter, const QRect& rect, const QMargins& margins, const ZizidDataCell& cell) const;
     void paintSpans(QPainter* painter, const QRect& rect, const QMargins& margins, const ZizidDataCell& cell) const;
+    // The product widget's width but for its title.
+    int untitledWidth() const;
     // The width of a cell's content, without its padding.
     int contentWidth(const ZizidDataCell& cell) const;
     // The product's picture as the thumbnail shows it (scaled to its place), the placeholder
@@ -72,6 +78,7 @@ private:
     // The product widget's width but for its title's text, and the titles' widths.
     mutable std::optional<int> untitledWidth_;
     mutable QHash<QString, int> titleWidths_;
+    mutable MeasuredAhead<QHash<QString, int>> titlesAhead_;
     mutable std::map<std::array<int, 4>, ProductPlaces> productPlaces_; // width, height, left, right
     mutable QHash<qint64, QPixmap> scaledPictures_;
     mutable QHash<QPair<int, int>, QMargins> margins_;

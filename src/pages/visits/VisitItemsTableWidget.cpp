@@ -74,18 +74,18 @@ VisitItemsTableWidget::VisitItemsTableWidget(const UIVisit& visit, std::vector<U
     table_ = new PaginatedZizidDataTable(ZizidTableData{}, options, this);
     // The product and multicolour cells are painted, not made as widgets per cell.
     ZizidDataTable* view = table_->table();
-    VisitItemCellsDelegate* products = nullptr;
-    VisitItemCellsDelegate* spans = nullptr;
     for (int c = 0; c < static_cast<int>(model_.columns().size()); ++c) {
         const auto column = model_.columns()[static_cast<std::size_t>(c)];
         if (column == VisitItemsColumn::product) {
-            if (!products)
-                products = new VisitItemCellsDelegate(view, VisitItemCellsDelegate::Kind::product);
-            view->setItemDelegateForColumn(c, products);
+            if (!products_)
+                products_ = new VisitItemCellsDelegate(view, VisitItemCellsDelegate::Kind::product);
+            view->setItemDelegateForColumn(c, products_);
+            productColumns_.push_back(c);
         } else if (column == VisitItemsColumn::start || column == VisitItemsColumn::price) {
-            if (!spans)
-                spans = new VisitItemCellsDelegate(view, VisitItemCellsDelegate::Kind::spans);
-            view->setItemDelegateForColumn(c, spans);
+            if (!spans_)
+                spans_ = new VisitItemCellsDelegate(view, VisitItemCellsDelegate::Kind::spans);
+            view->setItemDelegateForColumn(c, spans_);
+            spanColumns_.push_back(c);
         }
     }
     layout->addWidget(table_);
@@ -121,6 +121,15 @@ void VisitItemsTableWidget::rebuild()
             if (self)
                 self->sortBy(column, ascending);
         });
+    // A sort or another page brings rows not shown yet: their texts are measured meanwhile,
+    // so that sizing them then is a lookup.
+    if (built_.source) {
+        table_->table()->measureAhead(*built_.source);
+        if (products_)
+            products_->measureAhead(*built_.source, productColumns_);
+        if (spans_)
+            spans_->measureAhead(*built_.source, spanColumns_);
+    }
     showOrder();
 }
 

@@ -12,6 +12,7 @@ class QLabel;
 namespace olp {
 
 class PaginatedZizidDataTable;
+class VisitItemCellsDelegate;
 
 // The table of one visit's items over the paginated table: its layout follows the visit it
 // was made with; a tap on a row (not in the delivery layout) calls onRowTap with the line.
@@ -45,6 +46,11 @@ private:
     std::function<void(const UIVisitItem&)> onRowTap_;
     ZizidTableData data_;
     PaginatedZizidDataTable* table_ = nullptr;
+    // The painted product and multicolour cells, and the columns each paints.
+    VisitItemCellsDelegate* products_ = nullptr;
+    VisitItemCellsDelegate* spans_ = nullptr;
+    std::vector<int> productColumns_;
+    std::vector<int> spanColumns_;
 };
 
 // Draws a cell of coloured spans (the Start and mismatched Price cells).

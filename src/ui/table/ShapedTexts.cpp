@@ -1,8 +1,34 @@
 #include "ui/table/ShapedTexts.h"
 
 #include <QPainter>
+#include <QSet>
+#include <QTextLayout>
 
 namespace olp {
+
+namespace {
+
+// Whether width() takes the text's width from its shape (else from the font's advance).
+bool widthIsShaped(const QString& text)
+{
+    return !text.isEmpty() && !text.back().isSpace() && ShapedTexts::isOneRun(text);
+}
+
+// The width of a plain text's shape as QStaticText lays it out: its layout's bounding width.
+qreal shapedWidth(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    return layout.boundingRect().width();
+}
+
+// Texts per worker: a 2,000-line table's texts are measured on a few threads at once.
+constexpr qsizetype kTextsPerBatch = 1500;
+
+} // namespace
 
 bool ShapedTexts::isOneRun(const QString& text)
 {
@@ -15,22 +41,69 @@ bool ShapedTexts::isOneRun(const QString& text)
 
 ShapedTexts::ShapedTexts(const QFont& font) : font_(font), metrics_(font), exact_(font) {}
 
+void ShapedTexts::measureAhead(const QStringList& texts) const
+{
+    const QString description = fontForWorkers(font_);
+    if (description.isEmpty())
+        return;
+    QStringList unknown;
+    QSet<QString> seen;
+    for (const QString& text : texts)
+        if (!widths_.contains(text) && !seen.contains(text)) {
+            seen.insert(text);
+            unknown.push_back(text);
+        }
+    for (qsizetype from = 0; from < unknown.size(); from += kTextsPerBatch) {
+        const QStringList batch = unknown.mid(from, kTextsPerBatch);
+        ahead_.start([batch, description] {
+            QFont font;
+            font.fromString(description);
+            const QFontMetrics metrics(font);
+            const QFontMetricsF exact(font);
+            Measured measured;
+            for (const QString& text : batch) {
+                measured.widths.insert(text, widthIsShaped(text) ? qRound(shapedWidth(text, font)) : metrics.horizontalAdvance(text));
+                measured.exactWidths.insert(text, exact.horizontalAdvance(text));
+            }
+            return measured;
+        });
+    }
+}
+
+void ShapedTexts::takeInMeasured() const
+{
+    ahead_.takeIn([this](Measured measured) {
+        if (widths_.size() + measured.widths.size() <= kKept)
+            widths_.insert(measured.widths);
+        if (exactWidths_.size() + measured.exactWidths.size() <= kKept)
+            exactWidths_.insert(measured.exactWidths);
+    });
+}
+
 int ShapedTexts::width(const QString& text) const
 {
-    const auto known = widths_.constFind(text);
+    auto known = widths_.constFind(text);
+    if (known == widths_.constEnd() && ahead_.pending()) {
+        takeInMeasured();
+        known = widths_.constFind(text);
+    }
     if (known != widths_.constEnd())
         return *known;
     if (widths_.size() > kKept)
         widths_.clear();
     // A text that is drawn too is shaped once for both: its shape's width is the advance
     // (a trailing blank, which the shape leaves out, is measured apart).
-    const QStaticText* prepared = text.isEmpty() || text.back().isSpace() ? nullptr : shaped(text);
+    const QStaticText* prepared = widthIsShaped(text) ? shaped(text) : nullptr;
     return *widths_.insert(text, prepared ? qRound(prepared->size().width()) : metrics_.horizontalAdvance(text));
 }
 
 qreal ShapedTexts::exactWidth(const QString& text) const
 {
-    const auto known = exactWidths_.constFind(text);
+    auto known = exactWidths_.constFind(text);
+    if (known == exactWidths_.constEnd() && ahead_.pending()) {
+        takeInMeasured();
+        known = exactWidths_.constFind(text);
+    }
     if (known != exactWidths_.constEnd())
         return *known;
     if (exactWidths_.size() > kKept)

@@ -14,6 +14,9 @@
 #include <QHash>
 #include <QStaticText>
 #include <QString>
+#include <QStringList>
+
+#include "ui/table/MeasuredAhead.h"
 
 class QPainter;
 class QRect;
@@ -35,12 +38,28 @@ public:
     // As painter->drawText(baseline, text) in this font and the painter's pen.
     void drawAt(QPainter* painter, QPointF baseline, const QString& text) const;
 
+    // Measures the texts (width and exactWidth) on worker threads: a later width or
+    // exactWidth takes in what is done by then, so that sizing rows not shown yet costs a
+    // lookup, not a layout. The values are the same as measured here; drawing still shapes a
+    // text the first time it is drawn.
+    void measureAhead(const QStringList& texts) const;
+
+    // Whether the text's shape is kept (it was drawn, or measured here by its shape).
+    bool hasShape(const QString& text) const { return shaped_.contains(text); }
+
     // Whether drawText lays the text out as one plain run (no line breaks or tabs): only
     // such texts are kept shaped, the others are handed to drawText.
     static bool isOneRun(const QString& text);
 
 private:
     const QStaticText* shaped(const QString& text) const;
+    // Takes in the widths the workers have measured so far.
+    void takeInMeasured() const;
+
+    struct Measured {
+        QHash<QString, int> widths;
+        QHash<QString, qreal> exactWidths;
+    };
 
     // Past this many texts a cache starts again (a table shows a few thousand at most).
     static constexpr qsizetype kKept = 20000;
@@ -51,6 +70,7 @@ private:
     mutable QHash<QString, int> widths_;
     mutable QHash<QString, qreal> exactWidths_;
     mutable QHash<QString, QStaticText> shaped_;
+    mutable MeasuredAhead<Measured> ahead_;
 };
 
 } // namespace olp

@@ -194,4 +194,52 @@ TEST_F(ProductPriceAdjustmentPageTest, LongChoicesAreCutToTheDialogsWidthWithThe
     saveWidgetPng(&nav, QStringLiteral("price_adjustment_long_choices"));
 }
 
+// A keystroke that shows or clears the price's error refreshes the form: the rows above it,
+// whose choices did not change, are not drawn again.
+TEST_F(ProductPriceAdjustmentPageTest, APriceErrorComingAndGoingRedrawsNoRowAboveIt)
+{
+    auto* page = new ProductPriceAdjustmentPage(bloc);
+    nav.push(page);
+    nav.show();
+    settle();
+    bloc->selectProductFamilies({ProductPriceEntity::fromProductFamily(family)});
+    bloc->selectProducts({ProductPriceEntity::fromProduct(cola)});
+    settle();
+    ASSERT_FALSE(answers.empty());
+    products::Placement p;
+    p.set_sku_id(10);
+    p.set_sku_location_id(40);
+    p.set_price(200);
+    answers.back().resolve(std::vector<products::Placement>{p});
+    settle();
+    bloc->selectCustomers({ProductPriceEntity::fromCustomer(acme)});
+    bloc->selectPos({ProductPriceEntity::fromPos(lobby)});
+    settle();
+    ASSERT_TRUE(page->pricePart()->isVisibleTo(page));
+    page->priceField()->setFocus();
+    QTest::keyClicks(page->priceField(), QStringLiteral("1.2"));
+    settle();
+
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    const auto values = page->findChildren<QLabel*>(QStringLiteral("adjustmentValue"));
+    ASSERT_FALSE(values.isEmpty());
+    for (auto* value : values)
+        value->installEventFilter(&paints);
+    QTest::keyClicks(page->priceField(), QStringLiteral("x"));
+    settle();
+    EXPECT_EQ(page->priceErrorLabel()->text(), QStringLiteral("Wrong price or adjustment"));
+    QTest::keyClick(page->priceField(), Qt::Key_Backspace);
+    settle();
+    EXPECT_EQ(page->priceErrorLabel()->text(), QString());
+    EXPECT_EQ(bloc->updatedProductPricePlacements().value()[0].newPrice(), 120);
+    EXPECT_EQ(paints.count, 0);
+}
+
 } // namespace OLP_TEST_FILE

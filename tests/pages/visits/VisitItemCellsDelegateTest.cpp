@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QPainter>
+#include <QThreadPool>
 
 #include "pages/visits/VisitItemCellsDelegate.h"
 #include "pages/visits/VisitItemsTableWidget.h"
@@ -62,10 +63,14 @@ QImage cellPixels(ZizidDataTable* view, int row, int column)
 
 } // namespace
 
+namespace {
+
 // The painted product and multicolour cells look as the widgets the table made per cell
 // did (a thumbnail and a title; coloured spans over white and amber rows), and measure as
-// they do, so that painting them changed nothing on the screen.
-TEST(VisitItemCellsDelegate, CellsLookAndMeasureAsTheirWidgets)
+// they do, so that painting them changed nothing on the screen. measuredAhead: the texts'
+// widths measured on the workers when the rows were bound are all in before the table is
+// first sized.
+void expectCellsLookAndMeasureAsTheirWidgets(bool measuredAhead)
 {
     UIVisit visit;
     visit.posType = PosType::vending;
@@ -74,6 +79,8 @@ TEST(VisitItemCellsDelegate, CellsLookAndMeasureAsTheirWidgets)
     for (int n = 1; n <= 10; ++n)
         items.push_back(cellsLine(n, titles[n % 5]));
     VisitItemsTableWidget list(visit, items, false, [](const UIVisitItem&) {});
+    if (measuredAhead)
+        QThreadPool::globalInstance()->waitForDone();
     list.resize(1400, 700);
     list.show();
     QApplication::processEvents();
@@ -138,6 +145,18 @@ TEST(VisitItemCellsDelegate, CellsLookAndMeasureAsTheirWidgets)
                 want.save(QStringLiteral("/tmp/cell_want_%1_%2.png").arg(r).arg(c));
             }
         }
+}
+
+} // namespace
+
+TEST(VisitItemCellsDelegate, CellsLookAndMeasureAsTheirWidgets)
+{
+    expectCellsLookAndMeasureAsTheirWidgets(false);
+}
+
+TEST(VisitItemCellsDelegate, CellsMeasuredAheadLookAndMeasureAsTheirWidgets)
+{
+    expectCellsLookAndMeasureAsTheirWidgets(true);
 }
 
 } // namespace OLP_TEST_FILE

@@ -61,8 +61,11 @@ class ElidedValue : public QLabel {
 public:
     ElidedValue() { setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); }
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    // Every refresh of the form sets the colour again: only a new one is painted.
     void setTextColor(const QColor& color)
     {
+        if (color == color_)
+            return;
         color_ = color;
         update();
     }
