@@ -6,8 +6,10 @@
 //   string list model.
 // - a keystroke in its category search: a six-letter word of the titles typed letter by
 //   letter and deleted again, each key timed to the repainted window (median, 95th
-//   percentile, maximum). Goal: 16 ms at the 95th percentile, 33 ms at most; floor: a
-//   lower-cased substring filter of the titles.
+//   percentile, maximum). Goal: 16 ms at the 95th percentile, 33 ms at most, and the
+//   median at most 3 x the floor measured beside each keystroke: a lower-cased substring
+//   filter of the titles and the page drawn again, unchanged, through the same repaint.
+//   The floor line beside it times the filter alone, six keystrokes at once.
 #include <chrono>
 #include <map>
 #include <memory>
@@ -160,6 +162,7 @@ void accountsPageSearch(benchmark::State& state)
     QLineEdit* input = scaffold->searchField()->textInput();
     input->setFocus();
     olp::bench::Timings keystrokes;
+    olp::bench::Timings floors;
     auto timed = [&](int key, const QString& text) {
         const auto start = AccountsClock::now();
         olp::bench::sendKey(input, key, text);
@@ -167,6 +170,17 @@ void accountsPageSearch(benchmark::State& state)
         window.repaint();
         const double ms = olp::bench::msSince(start);
         keystrokes.add(ms);
+        // The floor beside it: the lower-cased substring filter of the titles for the text
+        // the field now holds, and the page drawn again through the same events and repaint
+        // of the window, with nothing new to draw.
+        const QString typed = input->text().toLower();
+        const auto sample = floors.time();
+        int hits = 0;
+        for (const auto& t : f.titles)
+            if (t.toLower().contains(typed))
+                ++hits;
+        benchmark::DoNotOptimize(hits);
+        olp::bench::redrawUnchanged(window, page);
         return ms;
     };
     for (auto _ : state) {
@@ -181,6 +195,7 @@ void accountsPageSearch(benchmark::State& state)
     }
     olp::bench::Goals goals(state);
     goals.frames(keystrokes);
+    goals.floor(keystrokes, floors);
     goals.finish(f.word.toStdString());
 }
 

@@ -2,7 +2,8 @@
 // window of a month (42 days), every route: from the month's stops to a painted table of
 // 1280 by 800 (goal 200 ms at the 95th percentile, 400 ms at most), and one scroll step of a
 // row painted again (goal 16 ms at the 95th percentile, 33 ms at most). Floor: the same
-// table with as many empty rows.
+// table with as many empty rows (lines of their own; the scroll step also measures its
+// floor beside each step and holds its median to 3 x the floor's).
 #include <memory>
 #include <vector>
 
@@ -134,30 +135,56 @@ void BM_CalendarMonthViewFloorEmptyRows(benchmark::State& state)
 }
 BENCHMARK(BM_CalendarMonthViewFloorEmptyRows)->Unit(benchmark::kMillisecond);
 
+// One step of a table scrolled by a row and grabbed again.
+void scrollOneRow(olp::StickyHeadersTable& table, int& offset, int last)
+{
+    offset += olp::kCalendarRowHeight;
+    if (offset > last)
+        offset = 0;
+    table.setVerticalOffset(offset);
+    QPixmap painted = table.grab();
+    benchmark::DoNotOptimize(painted);
+}
+
+// The month view's scroll steps; the page's are held to one frame, and beside each its floor
+// is measured: the same step of a table of as many empty rows (the median at most 3 x it).
 void monthViewScrollStep(benchmark::State& state, bool empty)
 {
     const auto& d = MonthViewData::get();
+    auto shown = [](olp::StickyHeadersTable& table) {
+        table.resize(1280, 800);
+        table.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(table.grab());
+    };
     olp::StickyHeadersTable table{d.inputs(empty)};
-    table.resize(1280, 800);
-    table.show();
-    QApplication::processEvents();
-    benchmark::DoNotOptimize(table.grab());
-    int offset = 0;
+    shown(table);
+    std::unique_ptr<olp::StickyHeadersTable> floorTable;
+    if (!empty) {
+        floorTable = std::make_unique<olp::StickyHeadersTable>(d.inputs(true));
+        shown(*floorTable);
+    }
+    int offset = 0, floorOffset = 0;
     const int last = static_cast<int>(d.rows.size()) * olp::kCalendarRowHeight - 800;
     olp::bench::Timings steps;
+    olp::bench::Timings floors;
     for (auto _ : state) {
-        const auto sample = steps.time();
-        offset += olp::kCalendarRowHeight;
-        if (offset > last)
-            offset = 0;
-        table.setVerticalOffset(offset);
-        QPixmap painted = table.grab();
-        benchmark::DoNotOptimize(painted);
+        {
+            const auto sample = steps.time();
+            scrollOneRow(table, offset, last);
+        }
+        if (floorTable) {
+            const auto sample = floors.time();
+            scrollOneRow(*floorTable, floorOffset, last);
+        }
     }
-    if (empty)
+    if (empty) {
         steps.report(state);
-    else
-        olp::bench::Goals(state).frames(steps);
+        return;
+    }
+    olp::bench::Goals goals(state);
+    goals.frames(steps);
+    goals.floor(steps, floors);
 }
 
 void BM_CalendarMonthViewScrollStep(benchmark::State& state)

@@ -4,7 +4,9 @@
 // letter by letter and deleted again; each keystroke is timed from the key to the
 // repainted window, and reported by its median, its 95th percentile and its maximum,
 // for every keystroke and for the first letter alone (which searches the whole list).
-// The floor is a lower-cased substring scan of the same titles.
+// The floor is a lower-cased substring scan of the same titles (a line of its own); beside
+// each keystroke the page's line measures it with the search drawn again, unchanged,
+// through the same events and repaint, and holds the median to 3 x that.
 // OLP_BENCH_SEARCH_POINTS_OF_SALE sets the account size (default 5000).
 #include <algorithm>
 #include <chrono>
@@ -156,9 +158,10 @@ struct SearchFixture {
 // What a user feels: the typical keystroke, the slow one in twenty and the slowest; the
 // same for the first letter, which searches the whole list. The page's keystrokes are held
 // to one frame at the 95th percentile and two at most (every keystroke, the first letters
-// among them); the engine alone and the floor carry no goal.
+// among them), and their median to 3 x the floor measured beside each; the engine alone and
+// the floor's own line carry no goal.
 void reportKeystrokes(benchmark::State& state, const olp::bench::Timings& keystrokes, const olp::bench::Timings& firstKeystrokes,
-                      bool held, const std::string& label = {})
+                      bool held, const std::string& label = {}, const olp::bench::Timings* floors = nullptr)
 {
     firstKeystrokes.report(state, "first_");
     if (!held) {
@@ -167,6 +170,8 @@ void reportKeystrokes(benchmark::State& state, const olp::bench::Timings& keystr
     }
     olp::bench::Goals goals(state);
     goals.frames(keystrokes);
+    if (floors)
+        goals.floor(keystrokes, *floors);
     goals.finish(label);
 }
 
@@ -196,6 +201,7 @@ void typeAndDeleteAWord(benchmark::State& state)
 
     olp::bench::Timings keystrokes;
     olp::bench::Timings firstKeystrokes;
+    olp::bench::Timings floors;
     std::size_t shownAtWord = 0;
     auto timed = [&](int key, const QString& text) {
         const auto start = SearchClock::now();
@@ -204,6 +210,16 @@ void typeAndDeleteAWord(benchmark::State& state)
         window.repaint();
         const double ms = olp::bench::msSince(start);
         keystrokes.add(ms);
+        // The floor beside it (outside the iteration's manual time): the lower-cased substring scan
+        // of the titles for the text the field now holds, and the search drawn again,
+        // unchanged, through the same events and repaint of the window.
+        const QString typed = input->text().toLower();
+        const auto sample = floors.time();
+        int hits = 0;
+        for (const QString& title : f.titles)
+            hits += title.toLower().contains(typed) ? 1 : 0;
+        benchmark::DoNotOptimize(hits);
+        olp::bench::redrawUnchanged(window, scaffold);
         return ms;
     };
     for (auto _ : state) {
@@ -233,7 +249,7 @@ void typeAndDeleteAWord(benchmark::State& state)
     state.counters["products"] = static_cast<double>(f.products.size());
     state.counters["shown_at_word"] = static_cast<double>(shownAtWord);
     // The first letter searches the whole list; later ones narrow it or repeat a text.
-    reportKeystrokes(state, keystrokes, firstKeystrokes, true, f.word.toStdString());
+    reportKeystrokes(state, keystrokes, firstKeystrokes, true, f.word.toStdString(), &floors);
 }
 
 // The search alone, without widgets: the same texts through the engine.

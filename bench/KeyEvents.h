@@ -16,4 +16,14 @@ inline void sendKey(QWidget* target, int key, const QString& text)
     QApplication::sendEvent(target, &release);
 }
 
+// The least a screen does to show an answer it already shows: `drawn` marked for drawing
+// again, the events served and the window repainted, with nothing new to draw. The floors
+// of keystrokes and sorts timed to the repainted window end with it.
+inline void redrawUnchanged(QWidget& window, QWidget* drawn)
+{
+    drawn->update();
+    QApplication::processEvents();
+    window.repaint();
+}
+
 } // namespace olp::bench

@@ -2,8 +2,9 @@
 // OLP_BENCH_POS to change it; a machine per vending point of sale and 1,000 service calls):
 // one new service-call cache value, timed until the maintenance bloc has its merged list,
 // the page's chips have filtered it and the table's rows are sorted. The floor is the
-// conversion of the same messages to view models alone. Goal: 16 ms at the 95th percentile,
-// 33 ms at most.
+// conversion of the same messages to view models alone (a line of its own, and measured
+// beside each sample). Goal: 16 ms at the 95th percentile, 33 ms at most, and the median at
+// most 3 x the floor.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -132,6 +133,7 @@ void BM_MaintenanceCallsCacheToSortedRows(benchmark::State& state)
         olp::maintenancerules::sortTableRows(rows, 0, false);
     });
     olp::bench::Timings ms;
+    olp::bench::Timings floors;
     for (auto _ : state) {
         auto changed = f.callList;
         auto first = std::make_shared<service_calls::ServiceCall>(*changed.front());
@@ -141,9 +143,16 @@ void BM_MaintenanceCallsCacheToSortedRows(benchmark::State& state)
         f.calls.add(std::make_shared<const std::vector<olp::Shared<service_calls::ServiceCall>>>(changed));
         benchmark::DoNotOptimize(rows.data());
         ms.add(olp::bench::msSince(start));
+        // The floor beside it: the same messages to view models alone.
+        const auto sample = floors.time();
+        const auto list = olp::servicecalls::buildServiceCalls(changed, *f.locationMap, *f.customerMap, *f.userMap,
+                                                               olp::IdMap<service_calls::HistoryRecords>(), 1);
+        benchmark::DoNotOptimize(list.data());
     }
     state.counters["rows"] = static_cast<double>(rows.size());
-    olp::bench::Goals(state).frames(ms);
+    olp::bench::Goals goals(state);
+    goals.frames(ms);
+    goals.floor(ms, floors);
 }
 BENCHMARK(BM_MaintenanceCallsCacheToSortedRows)->Unit(benchmark::kMillisecond)->Iterations(9);
 

@@ -7,7 +7,8 @@
 // - The remote DEX page holding one record per point of sale: one search keystroke (a
 //   letter that every record matches, then its erasure) up to the repainted table (goal
 //   16 ms at the 95th percentile, 33 ms at most); floor: a plain substring filter of the
-//   same records.
+//   same records (a line of its own), and beside each keystroke the same with the table
+//   repainted, unchanged; the median at most 3 x that.
 #include <memory>
 #include <vector>
 
@@ -249,9 +250,24 @@ struct RemoteDexRecords {
     }
 };
 
+// The records' texts a plain filter looks in: the serial, and the point of sale's title and
+// code.
+std::vector<QString> remoteDexTexts(const RemoteDexRecords& d)
+{
+    std::vector<QString> texts;
+    for (const auto& item : d.items) {
+        QString t = QString::fromStdString(item.dex().serial_number());
+        if (auto pos = d.poses.value(item.point_of_sale_id().value()))
+            t += QLatin1Char(' ') + pos->title + QLatin1Char(' ') + pos->code;
+        texts.push_back(t);
+    }
+    return texts;
+}
+
 void BM_RemoteDexSearchKeystroke(benchmark::State& state)
 {
     const auto& d = RemoteDexRecords::get();
+    const std::vector<QString> texts = remoteDexTexts(d);
     olp::RemoteDexBackend b;
     b.now = []() { return kNow; };
     b.loadRemoteDexProviders = [&d]() {
@@ -274,34 +290,41 @@ void BM_RemoteDexSearchKeystroke(benchmark::State& state)
     bool typed = false;
     int rows = 0;
     olp::bench::Timings keystrokes;
+    olp::bench::Timings floors;
     for (auto _ : state) {
-        const auto sample = keystrokes.time();
-        // "s" (every serial holds one), then Backspace: both list every record again.
-        if (typed)
-            olp::bench::sendKey(page.searchField(), Qt::Key_Backspace, QString());
-        else
-            olp::bench::sendKey(page.searchField(), Qt::Key_S, QStringLiteral("s"));
-        typed = !typed;
+        {
+            const auto sample = keystrokes.time();
+            // "s" (every serial holds one), then Backspace: both list every record again.
+            if (typed)
+                olp::bench::sendKey(page.searchField(), Qt::Key_Backspace, QString());
+            else
+                olp::bench::sendKey(page.searchField(), Qt::Key_S, QStringLiteral("s"));
+            typed = !typed;
+            table->repaint();
+            rows = page.rowCount();
+        }
+        // The floor beside it: the plain substring filter of the records' texts for the text
+        // the field now holds, and the same repaint of the table with nothing new to draw.
+        const QString text = page.searchField()->text();
+        const auto sample = floors.time();
+        int kept = 0;
+        for (const auto& t : texts)
+            kept += t.contains(text, Qt::CaseInsensitive) ? 1 : 0;
+        benchmark::DoNotOptimize(kept);
         table->repaint();
-        rows = page.rowCount();
     }
     state.counters["records"] = static_cast<double>(d.items.size());
     state.counters["rows"] = rows;
-    olp::bench::Goals(state).frames(keystrokes);
+    olp::bench::Goals goals(state);
+    goals.frames(keystrokes);
+    goals.floor(keystrokes, floors);
 }
 BENCHMARK(BM_RemoteDexSearchKeystroke)->Unit(benchmark::kMillisecond);
 
 // The floor: a plain substring filter of the same records' texts.
 void BM_RemoteDexFloorSubstringFilter(benchmark::State& state)
 {
-    const auto& d = RemoteDexRecords::get();
-    std::vector<QString> texts;
-    for (const auto& item : d.items) {
-        QString t = QString::fromStdString(item.dex().serial_number());
-        if (auto pos = d.poses.value(item.point_of_sale_id().value()))
-            t += QLatin1Char(' ') + pos->title + QLatin1Char(' ') + pos->code;
-        texts.push_back(t);
-    }
+    const std::vector<QString> texts = remoteDexTexts(RemoteDexRecords::get());
     for (auto _ : state) {
         int kept = 0;
         for (const auto& t : texts)

@@ -3,16 +3,18 @@
 // - "POS Placement" and "Product Inventory" of that product: a keystroke in the search
 //   (a word of the points of sale's titles typed and deleted again) and a sort change (each
 //   column ascending, then descending), timed from the key or tap to the repainted offscreen
-//   1280 x 800 window; the floor is the bare filter or sort over the same rows
-//   (placementrules::sortedPlacements, searchedInventories, sortedInventories);
+//   1280 x 800 window; the floor, beside each, is the bare filter or sort over the same
+//   rows (placementrules::sortedPlacements, searchedInventories, sortedInventories) and
+//   the page drawn again through the same events and repaint with nothing new to draw;
 // - "Make Price Change" over every placement of that family: a keystroke in the preview's
-//   search, beside the bare search (adjustmenttexts::searchedPlacements); and a keystroke in
+//   search, beside the bare search (adjustmenttexts::searchedPlacements) and the same
+//   redraw of the unchanged page; and a keystroke in
 //   the price field that changes the typed value, until every new price is recomputed and
 //   the window repainted, beside its floor: the formula over the same rows
 //   (pricerules::newPrice) and the field drawn again through the same events and repaint
 //   of the window with nothing typed; its median at most 3 x the floor's.
-// Each is held to one frame at the 95th percentile and two at most; "floor_med_ms" is the
-// floor's median for the same texts or sorts.
+// Each is held to one frame at the 95th percentile and two at most, and its median to 3 x
+// its floor's; "floor_med_ms" is the floor's median for the same texts or sorts.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -64,17 +66,6 @@ QString placementsFrequentWord(const std::vector<QString>& texts)
             best = w;
         }
     return best;
-}
-
-// The texts of a search while the word is typed and deleted again.
-std::vector<QString> placementsTypedTexts(const QString& word)
-{
-    std::vector<QString> out;
-    for (qsizetype n = 1; n <= word.size(); ++n)
-        out.push_back(word.left(n));
-    for (qsizetype n = word.size() - 1; n >= 0; --n)
-        out.push_back(word.left(n));
-    return out;
 }
 
 // The product placed everywhere, its rows loaded into the products bloc, and the price tool
@@ -205,17 +196,18 @@ void placementsKeystroke(benchmark::State& state)
     }
     page->searchField()->setFocus();
     olp::bench::Timings keystrokes;
-    std::vector<double> floorMs;
-    for (auto _ : state) {
-        state.SetIterationTime(typeAndDelete(window, page->searchField(), word, keystrokes, {}) / 1000.0);
-        for (const auto& text : placementsTypedTexts(word)) {
-            const auto start = PagesClock::now();
-            benchmark::DoNotOptimize(olp::placementrules::sortedPlacements(rows, {}, std::nullopt, text).rows.data());
-            floorMs.push_back(olp::bench::msSince(start));
-        }
-    }
-    reportPlacementsFloor(state, floorMs, rows.size());
-    reportPageKeystrokes(state, keystrokes, word.toStdString());
+    olp::bench::Timings floors;
+    // The floor beside each keystroke: the bare search of the same text, and the page drawn
+    // again through the same events and repaint of the window, with nothing new to draw.
+    const auto floor = [&](const QString& text) {
+        const auto sample = floors.time();
+        benchmark::DoNotOptimize(olp::placementrules::sortedPlacements(rows, {}, std::nullopt, text).rows.data());
+        olp::bench::redrawUnchanged(window, page);
+    };
+    for (auto _ : state)
+        state.SetIterationTime(typeAndDelete(window, page->searchField(), word, keystrokes, {}, floor) / 1000.0);
+    reportPlacementsFloor(state, floors.samples(), rows.size());
+    reportPageKeystrokes(state, keystrokes, word.toStdString(), &floors);
 }
 
 const olp::ProductPlacementSortOrigin kPlacementsBenchOrigins[] = {
@@ -226,12 +218,13 @@ const olp::ProductPlacementSortOrigin kPlacementsBenchOrigins[] = {
 };
 
 // Each column tapped twice (ascending, then descending), timed to the repaint; the floor
-// sorts the same rows the same way.
+// beside each tap sorts the same rows the same way and draws the page again through the
+// same events and repaint of the window, with nothing new to draw.
 template <class Page, class Floor>
 void placementsSortChanges(benchmark::State& state, QWidget& window, Page* page, std::size_t rows, Floor floor)
 {
     olp::bench::Timings taps;
-    std::vector<double> floorMs;
+    olp::bench::Timings floors;
     for (auto _ : state) {
         double total = 0;
         for (const auto origin : kPlacementsBenchOrigins)
@@ -244,14 +237,14 @@ void placementsSortChanges(benchmark::State& state, QWidget& window, Page* page,
                 taps.add(ms);
                 total += ms;
                 olp::PlacementSort sort{origin, type};
-                const auto floorStart = PagesClock::now();
+                const auto sample = floors.time();
                 floor(sort);
-                floorMs.push_back(olp::bench::msSince(floorStart));
+                olp::bench::redrawUnchanged(window, page);
             }
         state.SetIterationTime(total / 1000.0);
     }
-    reportPlacementsFloor(state, floorMs, rows);
-    reportPageKeystrokes(state, taps);
+    reportPlacementsFloor(state, floors.samples(), rows);
+    reportPageKeystrokes(state, taps, {}, &floors);
 }
 
 void placementsSort(benchmark::State& state)
@@ -293,17 +286,18 @@ void inventoriesKeystroke(benchmark::State& state)
     const QString word = placementsFrequentWord(placementsTitles(rows));
     page->searchField()->setFocus();
     olp::bench::Timings keystrokes;
-    std::vector<double> floorMs;
-    for (auto _ : state) {
-        state.SetIterationTime(typeAndDelete(window, page->searchField(), word, keystrokes, {}) / 1000.0);
-        for (const auto& text : placementsTypedTexts(word)) {
-            const auto start = PagesClock::now();
-            benchmark::DoNotOptimize(olp::placementrules::searchedInventories(sorted, text).data());
-            floorMs.push_back(olp::bench::msSince(start));
-        }
-    }
-    reportPlacementsFloor(state, floorMs, rows.size());
-    reportPageKeystrokes(state, keystrokes, word.toStdString());
+    olp::bench::Timings floors;
+    // The floor beside each keystroke: the bare search of the same text, and the page drawn
+    // again through the same events and repaint of the window, with nothing new to draw.
+    const auto floor = [&](const QString& text) {
+        const auto sample = floors.time();
+        benchmark::DoNotOptimize(olp::placementrules::searchedInventories(sorted, text).data());
+        olp::bench::redrawUnchanged(window, page);
+    };
+    for (auto _ : state)
+        state.SetIterationTime(typeAndDelete(window, page->searchField(), word, keystrokes, {}, floor) / 1000.0);
+    reportPlacementsFloor(state, floors.samples(), rows.size());
+    reportPageKeystrokes(state, keystrokes, word.toStdString(), &floors);
 }
 
 void inventoriesSort(benchmark::State& state)
@@ -348,17 +342,18 @@ void priceAdjustmentPreviewKeystroke(benchmark::State& state)
     const QString word = placementsFrequentWord(titles);
     page->searchField()->setFocus();
     olp::bench::Timings keystrokes;
-    std::vector<double> floorMs;
-    for (auto _ : state) {
-        state.SetIterationTime(typeAndDelete(window, page->searchField(), word, keystrokes, {}) / 1000.0);
-        for (const auto& text : placementsTypedTexts(word)) {
-            const auto start = PagesClock::now();
-            benchmark::DoNotOptimize(olp::adjustmenttexts::searchedPlacements(rows, text).data());
-            floorMs.push_back(olp::bench::msSince(start));
-        }
-    }
-    reportPlacementsFloor(state, floorMs, rows.size());
-    reportPageKeystrokes(state, keystrokes, word.toStdString());
+    olp::bench::Timings floors;
+    // The floor beside each keystroke: the bare search of the same text, and the page drawn
+    // again through the same events and repaint of the window, with nothing new to draw.
+    const auto floor = [&](const QString& text) {
+        const auto sample = floors.time();
+        benchmark::DoNotOptimize(olp::adjustmenttexts::searchedPlacements(rows, text).data());
+        olp::bench::redrawUnchanged(window, page);
+    };
+    for (auto _ : state)
+        state.SetIterationTime(typeAndDelete(window, page->searchField(), word, keystrokes, {}, floor) / 1000.0);
+    reportPlacementsFloor(state, floors.samples(), rows.size());
+    reportPageKeystrokes(state, keystrokes, word.toStdString(), &floors);
 }
 
 void priceAdjustmentNewPrices(benchmark::State& state)
@@ -426,12 +421,10 @@ void priceAdjustmentNewPrices(benchmark::State& state)
     benchmark::DoNotOptimize(seen);
     readers.clear();
     reportPlacementsFloor(state, floors.samples(), rows.size());
-    floors.report(state, "floor_");
     state.counters["keystrokes"] = static_cast<double>(keystrokes.size());
     olp::bench::Goals goals(state);
     goals.frames(keystrokes);
-    if (!floors.empty() && floors.median() > 0)
-        goals.atMost("median/floor", keystrokes.median() / floors.median(), 3);
+    goals.floor(keystrokes, floors);
 }
 
 [[maybe_unused]] const bool placementsBenchRegistered = [] {

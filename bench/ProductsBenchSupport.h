@@ -105,7 +105,9 @@ inline olp::bench::Timings phaseKey, phaseEvents, phasePaint;
 
 // The keystrokes (or taps) against one frame, and their phases beside them; the label
 // ends the line.
-inline void reportPageKeystrokes(benchmark::State& state, const olp::bench::Timings& keystrokes, const std::string& label = {})
+// With floors measured beside the keystrokes, the median is held to three floors.
+inline void reportPageKeystrokes(benchmark::State& state, const olp::bench::Timings& keystrokes, const std::string& label = {},
+                                 const olp::bench::Timings* floors = nullptr)
 {
     state.counters["keystrokes"] = static_cast<double>(keystrokes.size());
     phaseKey.report(state, "key_");
@@ -116,13 +118,17 @@ inline void reportPageKeystrokes(benchmark::State& state, const olp::bench::Timi
     phasePaint = {};
     olp::bench::Goals goals(state);
     goals.frames(keystrokes);
+    if (floors)
+        goals.floor(keystrokes, *floors);
     goals.finish(label);
 }
 
 // Types the word letter by letter and deletes it again; each keystroke is timed until the
-// window has repainted. waitIdle lets a search that goes on in slices end after the word.
+// window has repainted. waitIdle lets a search that goes on in slices end after the word;
+// afterKey, if any, runs after each timed keystroke with the text the field then holds (a
+// floor measured beside each sample).
 inline double typeAndDelete(QWidget& window, QLineEdit* input, const QString& word, olp::bench::Timings& keystrokes,
-                     const std::function<void()>& waitIdle)
+                     const std::function<void()>& waitIdle, const std::function<void(const QString&)>& afterKey = {})
 {
     double total = 0;
     auto timed = [&](int key, const QString& text) {
@@ -138,6 +144,8 @@ inline double typeAndDelete(QWidget& window, QLineEdit* input, const QString& wo
         phasePaint.add(ms - b);
         keystrokes.add(ms);
         total += ms;
+        if (afterKey)
+            afterKey(input->text());
     };
     for (const QChar c : word)
         timed(Qt::Key_A + (c.unicode() - 'a'), QString(c));

@@ -1,8 +1,9 @@
 // The purchasing lists of a large account: 10,000 purchase orders and 10,000 receipts turned
 // into the vendors bloc's lists (goal 100 ms at the 95th percentile, 200 ms at most),
 // beside converting the same messages alone (the floor); a search keystroke in either tab
-// of a warehouse (goal 16 ms at the 95th percentile, 33 ms at most), beside a plain
-// substring filter and sort of the same texts; and the workbook of a 2,000-line receipt
+// of a warehouse (goal 16 ms at the 95th percentile, 33 ms at most), its median at most
+// 3 x the floor measured beside each: a plain substring filter and sort of one text per
+// document of the same list (the floor has a line of its own too); and the workbook of a 2,000-line receipt
 // made through the export's worker (at most 1.2 times the raw writer on the same cells),
 // whose part on the calling thread stays under 16 ms; and a 2,000-line receipt ready for its
 // page after its answer (goal 16 ms at the 95th percentile, 33 ms at most).
@@ -171,52 +172,84 @@ BENCHMARK(BM_ReceiptListFloor)->Unit(benchmark::kMillisecond);
 
 const QString kPurchaseKeystrokes[] = {QStringLiteral("v"), QStringLiteral("vpo-l1"), QStringLiteral("wholesale 3"), QString()};
 
+// The floor of a keystroke: a substring filter and a sort of one lower-cased text per
+// document (its numbers and notes), for the same term.
+template <class Documents>
+std::vector<QString> purchaseFloorTexts(const Documents& documents)
+{
+    std::vector<QString> texts;
+    for (const auto& d : documents)
+        texts.push_back((d->poNumber + QLatin1Char(' ') + d->vendorPoNumber + QLatin1Char(' ') + d->notes).toLower());
+    return texts;
+}
+
+void purchaseKeystrokeFloor(const std::vector<QString>& texts, const QString& term)
+{
+    std::vector<QString> shown;
+    for (const auto& t : texts)
+        if (t.contains(term))
+            shown.push_back(t);
+    std::sort(shown.begin(), shown.end());
+    benchmark::DoNotOptimize(shown);
+}
+
 void BM_PurchaseOrderSearchKeystroke(benchmark::State& state)
 {
     const auto& orders = purchasingData().bloc->documentLists().uiPurchaseOrders().value();
+    const auto texts = purchaseFloorTexts(orders);
     int k = 0;
     bench::Timings keystrokes;
+    bench::Timings floors;
     for (auto _ : state) {
-        const auto sample = keystrokes.time();
-        auto shown = purchaselists::filterOrders(purchaselists::ordersOfWarehouse(orders, 1), kPurchaseKeystrokes[k++ % 4]);
-        purchaselists::sortOrders(shown, purchaselists::OrderSortKey::OrderDate, false);
-        benchmark::DoNotOptimize(shown);
+        const QString& term = kPurchaseKeystrokes[k % 4];
+        {
+            const auto sample = keystrokes.time();
+            auto shown = purchaselists::filterOrders(purchaselists::ordersOfWarehouse(orders, 1), kPurchaseKeystrokes[k++ % 4]);
+            purchaselists::sortOrders(shown, purchaselists::OrderSortKey::OrderDate, false);
+            benchmark::DoNotOptimize(shown);
+        }
+        // The floor beside it, for the same term.
+        const auto sample = floors.time();
+        purchaseKeystrokeFloor(texts, term);
     }
-    bench::Goals(state).frames(keystrokes);
+    bench::Goals goals(state);
+    goals.frames(keystrokes);
+    goals.floor(keystrokes, floors);
 }
 BENCHMARK(BM_PurchaseOrderSearchKeystroke)->Unit(benchmark::kMillisecond);
 
 void BM_ReceiptSearchKeystroke(benchmark::State& state)
 {
     const auto& receipts = purchasingData().bloc->documentLists().uiReceipts().value();
+    const auto texts = purchaseFloorTexts(receipts);
     int k = 0;
     bench::Timings keystrokes;
+    bench::Timings floors;
     for (auto _ : state) {
-        const auto sample = keystrokes.time();
-        auto shown = purchaselists::filterReceipts(purchaselists::receiptsOfWarehouse(receipts, 1), kPurchaseKeystrokes[k++ % 4]);
-        purchaselists::sortReceipts(shown, 0, false);
-        benchmark::DoNotOptimize(shown);
+        const QString& term = kPurchaseKeystrokes[k % 4];
+        {
+            const auto sample = keystrokes.time();
+            auto shown = purchaselists::filterReceipts(purchaselists::receiptsOfWarehouse(receipts, 1), kPurchaseKeystrokes[k++ % 4]);
+            purchaselists::sortReceipts(shown, 0, false);
+            benchmark::DoNotOptimize(shown);
+        }
+        // The floor beside it, for the same term.
+        const auto sample = floors.time();
+        purchaseKeystrokeFloor(texts, term);
     }
-    bench::Goals(state).frames(keystrokes);
+    bench::Goals goals(state);
+    goals.frames(keystrokes);
+    goals.floor(keystrokes, floors);
 }
 BENCHMARK(BM_ReceiptSearchKeystroke)->Unit(benchmark::kMillisecond);
 
-// The floor of a keystroke: a substring filter and a sort of one text per document.
+// The floor of a purchase order's keystroke on its own.
 void BM_PurchaseSearchKeystrokeFloor(benchmark::State& state)
 {
-    std::vector<QString> texts;
-    for (const auto& o : purchasingData().bloc->documentLists().uiPurchaseOrders().value())
-        texts.push_back((o->poNumber + QLatin1Char(' ') + o->vendorPoNumber + QLatin1Char(' ') + o->notes).toLower());
+    const auto texts = purchaseFloorTexts(purchasingData().bloc->documentLists().uiPurchaseOrders().value());
     int k = 0;
-    for (auto _ : state) {
-        const QString term = kPurchaseKeystrokes[k++ % 4];
-        std::vector<QString> shown;
-        for (const auto& t : texts)
-            if (t.contains(term))
-                shown.push_back(t);
-        std::sort(shown.begin(), shown.end());
-        benchmark::DoNotOptimize(shown);
-    }
+    for (auto _ : state)
+        purchaseKeystrokeFloor(texts, kPurchaseKeystrokes[k++ % 4]);
 }
 BENCHMARK(BM_PurchaseSearchKeystrokeFloor)->Unit(benchmark::kMillisecond);
 

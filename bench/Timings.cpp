@@ -27,6 +27,13 @@ void Goals::frames(const Timings& timings, FrameGoal goal, const std::string& pr
     check(prefix + "max", timings.max(), goal.maxMs);
 }
 
+void Goals::floor(const Timings& timings, const Timings& floors, double most)
+{
+    floors.report(state_, "floor_");
+    if (!floors.empty() && floors.median() > 0)
+        atMost("median/floor", timings.median() / floors.median(), most);
+}
+
 void Goals::atMost(const std::string& counter, double value, double most)
 {
     state_.counters[counter] = value;

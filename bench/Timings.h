@@ -72,6 +72,9 @@ public:
     // The timings' median, p95 and max (under `prefix`), and goal_<prefix>p95_ms and
     // goal_<prefix>max_ms.
     void frames(const Timings& timings, FrameGoal goal = {}, const std::string& prefix = {});
+    // A floor measured beside each of the timings' samples: its median, p95 and max under
+    // floor_, and median/floor (the two medians) held to at most `most`.
+    void floor(const Timings& timings, const Timings& floors, double most = 3);
     // `counter` = value, and goal_<counter> = most.
     void atMost(const std::string& counter, double value, double most);
     // The label: `text` (if any), then "goal met" or what went over its goal.

@@ -1,9 +1,13 @@
 // The running count's keystroke on 20,000 count lines (the main warehouse of the large
 // account: one line per product, two users): the search of the count's groups and the
-// table's sort (goal 16 ms at the 95th percentile, 33 ms at most); its floor is a hash-map
-// grouping of the same lines by product without filter or sort.
+// table's sort (goal 16 ms at the 95th percentile, 33 ms at most); its floor line is a
+// hash-map grouping of the same lines by product without filter or sort. Beside each
+// keystroke the floor of the same text is measured too, a plain substring filter of the
+// lines' lower-cased titles and a sort of the matches, and the median held to 3 x it.
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -76,19 +80,38 @@ void BM_RunningCountKeystroke(benchmark::State& state)
     int k = 0;
     QString lastText;
     warehouseinventory::SearchableGroups::Found lastFound;
+    // The floor's input: each counted line's product title, lower-cased once, and its amount.
+    std::vector<std::pair<QString, int>> lines;
+    for (const auto& line : d.count->items)
+        lines.emplace_back(line->product->title.toLower(), line->amount.value_or(0));
     bench::Timings keystrokes;
+    bench::Timings floors;
     for (auto _ : state) {
-        const auto sample = keystrokes.time();
         const QString& text = texts[k++ % 4];
-        const bool narrows = lastFound.groups && warehouseinventory::searchNarrows(lastText, text);
-        auto found = all.search(text, narrows ? &lastFound : nullptr);
-        auto shown = found.groups->inventoried;
-        warehouseinventory::sortInventoried(shown, 6, false);
-        lastText = text;
-        lastFound = std::move(found);
+        {
+            const auto sample = keystrokes.time();
+            const bool narrows = lastFound.groups && warehouseinventory::searchNarrows(lastText, text);
+            auto found = all.search(text, narrows ? &lastFound : nullptr);
+            auto shown = found.groups->inventoried;
+            warehouseinventory::sortInventoried(shown, 6, false);
+            lastText = text;
+            lastFound = std::move(found);
+            benchmark::DoNotOptimize(shown);
+        }
+        // The floor beside it: a plain substring filter of the lines' titles for the same
+        // text and a sort of the matches by the counted amount, as the table shows them.
+        const auto sample = floors.time();
+        const QString lowered = text.toLower();
+        std::vector<const std::pair<QString, int>*> shown;
+        for (const auto& line : lines)
+            if (line.first.contains(lowered))
+                shown.push_back(&line);
+        std::sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) { return a->second > b->second; });
         benchmark::DoNotOptimize(shown);
     }
-    bench::Goals(state).frames(keystrokes);
+    bench::Goals goals(state);
+    goals.frames(keystrokes);
+    goals.floor(keystrokes, floors);
 }
 BENCHMARK(BM_RunningCountKeystroke)->Unit(benchmark::kMillisecond);
 

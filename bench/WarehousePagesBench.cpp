@@ -4,7 +4,8 @@
 //   view only; goal 200 ms at the 95th percentile, 400 ms at most) and a keystroke in its
 //   search timed to the repainted window (median, 95th percentile, maximum; goal 16 ms at
 //   the 95th percentile, 33 ms at most). Floor: a substring filter of the titles and
-//   std::sort of the matches.
+//   std::sort of the matches (a line of its own), and beside each keystroke the same with
+//   the page drawn again, unchanged, through the same repaint; the median at most 3 x it.
 // - pickOrdersList over 2,000 pick orders with 40,000 lines, backend call excluded: the
 //   pickers attached, the last visits attached, the search and the sort (goal 16 ms at the
 //   95th percentile, 33 ms at most); floor: a plain grouping loop over the lines.
@@ -141,6 +142,7 @@ void stockBalancesKeystroke(benchmark::State& state)
     input->setFocus();
     const QString word = QStringLiteral("chips");
     bench::Timings keystrokes;
+    bench::Timings floors;
     auto timed = [&](int key, const QString& text) {
         const auto start = WarehouseBenchClock::now();
         olp::bench::sendKey(input, key, text);
@@ -148,6 +150,17 @@ void stockBalancesKeystroke(benchmark::State& state)
         window.repaint();
         const double ms = olp::bench::msSince(start);
         keystrokes.add(ms);
+        // The floor beside it: the titles' substring filter and sort for the text the field
+        // now holds, and the page drawn again, unchanged, through the same events and repaint.
+        const QString typed = input->text();
+        const auto sample = floors.time();
+        std::vector<const QString*> hits;
+        for (const auto& t : f.titles)
+            if (t.contains(typed, Qt::CaseInsensitive))
+                hits.push_back(&t);
+        std::sort(hits.begin(), hits.end(), [](const QString* a, const QString* b) { return *a < *b; });
+        benchmark::DoNotOptimize(hits);
+        olp::bench::redrawUnchanged(window, page);
         return ms;
     };
     for (auto _ : state) {
@@ -158,7 +171,9 @@ void stockBalancesKeystroke(benchmark::State& state)
             total += timed(Qt::Key_Backspace, QString());
         state.SetIterationTime(total / 1000.0);
     }
-    bench::Goals(state).frames(keystrokes);
+    bench::Goals goals(state);
+    goals.frames(keystrokes);
+    goals.floor(keystrokes, floors);
 }
 
 void stockBalancesFloor(benchmark::State& state)
