@@ -8,7 +8,8 @@
 //   typed letter by letter and deleted again. Floor: a lower-cased substring scan of the
 //   titles.
 // Each keystroke is timed alone; the median, 95th percentile and maximum are reported, the
-// keystrokes' against one frame at the 95th percentile and two at most.
+// keystrokes' against one frame at the 95th percentile and two at most, and their median
+// against 3 x the floor's, measured beside each keystroke (no window is drawn here).
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -34,14 +35,20 @@ using ReceivablesClock = std::chrono::steady_clock;
 constexpr int kBalanceReceivables = 20'000;
 constexpr int kStatements = 5'000;
 
-// The keystrokes against one frame; a floor's without a goal.
-void reportReceivableKeystrokes(benchmark::State& state, const olp::bench::Timings& keystrokes, int count, bool held)
+// The keystrokes against one frame, and their median against three of the floors measured
+// beside them; a floor's own line without a goal.
+void reportReceivableKeystrokes(benchmark::State& state, const olp::bench::Timings& keystrokes, int count, bool held,
+                                const olp::bench::Timings* floors = nullptr)
 {
     state.counters["records"] = count;
-    if (held)
-        olp::bench::Goals(state).frames(keystrokes);
-    else
+    if (!held) {
         keystrokes.report(state);
+        return;
+    }
+    olp::bench::Goals goals(state);
+    goals.frames(keystrokes);
+    if (floors)
+        goals.floor(keystrokes, *floors);
 }
 
 // The texts a word's keystrokes make: typed, then deleted to nothing.
@@ -110,11 +117,21 @@ struct BalanceBenchData {
     }
 };
 
+// The balance table's floor of one text: a substring scan of the ids' decimal texts.
+void balanceFloor(const BalanceBenchData& d, const QString& text)
+{
+    int hits = 0;
+    for (int id : d.ids)
+        hits += QString::number(id).contains(text) ? 1 : 0;
+    benchmark::DoNotOptimize(hits);
+}
+
 void balanceTableKeystroke(benchmark::State& state)
 {
     const auto& d = BalanceBenchData::get();
     const QStringList texts = keystrokeTexts(QStringLiteral("13579"));
     olp::bench::Timings keystrokes;
+    olp::bench::Timings floors;
     std::size_t shown = 0;
     for (auto _ : state) {
         double total = 0;
@@ -128,10 +145,12 @@ void balanceTableKeystroke(benchmark::State& state)
             total += ms;
             if (text.size() == 1)
                 shown = rows.size();
+            const auto sample = floors.time();
+            balanceFloor(d, text);
         }
         state.SetIterationTime(total / 1000.0);
     }
-    reportReceivableKeystrokes(state, keystrokes, kBalanceReceivables, true);
+    reportReceivableKeystrokes(state, keystrokes, kBalanceReceivables, true, &floors);
     state.counters["shown_at_first_digit"] = static_cast<double>(shown);
 }
 
@@ -144,10 +163,7 @@ void balanceTableFloor(benchmark::State& state)
         double total = 0;
         for (const QString& text : texts) {
             const auto start = ReceivablesClock::now();
-            int hits = 0;
-            for (int id : d.ids)
-                hits += QString::number(id).contains(text) ? 1 : 0;
-            benchmark::DoNotOptimize(hits);
+            balanceFloor(d, text);
             const double ms = olp::bench::msSince(start);
             keystrokes.add(ms);
             total += ms;
@@ -192,11 +208,21 @@ struct StatementsBenchData {
     }
 };
 
+// The statements' floor of one text: a lower-cased substring scan of the titles.
+void statementsFloorOf(const StatementsBenchData& d, const QString& text)
+{
+    int hits = 0;
+    for (const QString& title : d.titles)
+        hits += title.toLower().contains(text) ? 1 : 0;
+    benchmark::DoNotOptimize(hits);
+}
+
 void statementsKeystroke(benchmark::State& state)
 {
     const auto& d = StatementsBenchData::get();
     const QStringList texts = keystrokeTexts(QStringLiteral("summit"));
     olp::bench::Timings keystrokes;
+    olp::bench::Timings floors;
     std::size_t shown = 0;
     for (auto _ : state) {
         double total = 0;
@@ -210,10 +236,12 @@ void statementsKeystroke(benchmark::State& state)
             total += ms;
             if (text.size() == 6)
                 shown = filtered.statements.size();
+            const auto sample = floors.time();
+            statementsFloorOf(d, text);
         }
         state.SetIterationTime(total / 1000.0);
     }
-    reportReceivableKeystrokes(state, keystrokes, kStatements, true);
+    reportReceivableKeystrokes(state, keystrokes, kStatements, true, &floors);
     state.counters["shown_at_word"] = static_cast<double>(shown);
 }
 
@@ -226,10 +254,7 @@ void statementsFloor(benchmark::State& state)
         double total = 0;
         for (const QString& text : texts) {
             const auto start = ReceivablesClock::now();
-            int hits = 0;
-            for (const QString& title : d.titles)
-                hits += title.toLower().contains(text) ? 1 : 0;
-            benchmark::DoNotOptimize(hits);
+            statementsFloorOf(d, text);
             const double ms = olp::bench::msSince(start);
             keystrokes.add(ms);
             total += ms;
