@@ -193,6 +193,41 @@ void purchaseKeystrokeFloor(const std::vector<QString>& texts, const QString& te
     benchmark::DoNotOptimize(shown);
 }
 
+// The floor of a receipt keystroke: a substring filter of one lower-cased text per receipt of
+// the warehouse, made beforehand, holding what the receipts' search looks in, each on a line
+// of its own (a term holds no line break, so it is found where the search finds it): the
+// vendor's title, the PO number, the vendor invoice number, the total as the search reads it
+// and the notes; then the kept receipts sorted by their created date, as the list is.
+struct ReceiptFloorText {
+    QString text;
+    qint64 created = 0;
+};
+
+std::vector<ReceiptFloorText> receiptFloorTexts(const purchaselists::Receipts& receipts, int skuLocationId)
+{
+    std::vector<ReceiptFloorText> texts;
+    for (const auto& r : receipts) {
+        if (!r->skuLocationId || *r->skuLocationId != skuLocationId)
+            continue;
+        const QString vendor = r->vendor ? r->vendor->title.value_or(QString()) : QString();
+        const QString text = vendor + QLatin1Char('\n') + r->poNumber + QLatin1Char('\n') + r->vendorPoNumber + QLatin1Char('\n') +
+                             purchaselists::receiptTotalSearchText(r->totalValue) + QLatin1Char('\n') + r->notes;
+        texts.push_back({text.toLower(), r->createdAt ? r->createdAt->toMSecsSinceEpoch() : 0});
+    }
+    return texts;
+}
+
+std::size_t receiptKeystrokeFloor(const std::vector<ReceiptFloorText>& texts, const QString& term)
+{
+    std::vector<const ReceiptFloorText*> shown;
+    for (const auto& t : texts)
+        if (t.text.contains(term))
+            shown.push_back(&t);
+    std::stable_sort(shown.begin(), shown.end(), [](const ReceiptFloorText* a, const ReceiptFloorText* b) { return b->created < a->created; });
+    benchmark::DoNotOptimize(shown);
+    return shown.size();
+}
+
 void BM_PurchaseOrderSearchKeystroke(benchmark::State& state)
 {
     const auto& orders = purchasingData().bloc->documentLists().uiPurchaseOrders().value();
@@ -221,22 +256,31 @@ BENCHMARK(BM_PurchaseOrderSearchKeystroke)->Unit(benchmark::kMillisecond);
 void BM_ReceiptSearchKeystroke(benchmark::State& state)
 {
     const auto& receipts = purchasingData().bloc->documentLists().uiReceipts().value();
-    const auto texts = purchaseFloorTexts(receipts);
+    const auto texts = receiptFloorTexts(receipts, 1);
     int k = 0;
+    bool sameRows = true;
     bench::Timings keystrokes;
     bench::Timings floors;
     for (auto _ : state) {
         const QString& term = kPurchaseKeystrokes[k % 4];
+        std::size_t listed = 0;
         {
             const auto sample = keystrokes.time();
             auto shown = purchaselists::filterReceipts(purchaselists::receiptsOfWarehouse(receipts, 1), kPurchaseKeystrokes[k++ % 4]);
             purchaselists::sortReceipts(shown, 0, false);
+            listed = shown.size();
             benchmark::DoNotOptimize(shown);
         }
-        // The floor beside it, for the same term.
-        const auto sample = floors.time();
-        purchaseKeystrokeFloor(texts, term);
+        // The floor beside it, for the same term; it keeps the same receipts.
+        std::size_t kept = 0;
+        {
+            const auto sample = floors.time();
+            kept = receiptKeystrokeFloor(texts, term.toLower());
+        }
+        sameRows = sameRows && kept == listed;
     }
+    if (!sameRows)
+        state.SkipWithError("the floor kept other receipts than the search");
     bench::Goals goals(state);
     goals.frames(keystrokes);
     goals.floor(keystrokes, floors);
