@@ -277,6 +277,14 @@ void RemoteDexPage::showState(const SharedRemoteDexState& state)
         for (std::size_t i = 0; i < state->providers.size(); ++i)
             add(static_cast<int>(i) + 1, state->providers[i].name, freshnessColour(state->providers[i].freshness));
     }
+    resort();
+}
+
+void RemoteDexPage::resort()
+{
+    if (!state_)
+        return;
+    sorted_ = remotedexpage::sortedRows(state_->items, sortColumn_, sortAscending_);
     refresh();
 }
 
@@ -287,7 +295,7 @@ void RemoteDexPage::refresh()
     const bool none = state_->items.empty();
     notice_->setVisible(none);
     table_->setVisible(!none);
-    shown_ = remotedexpage::shownRows(state_->items, search_->text(), typeSegment_, provider_, sortColumn_, sortAscending_);
+    shown_ = remotedexpage::keptRows(sorted_, search_->text(), typeSegment_, provider_);
     rows_->setRows(&shown_, Platform::instance().clock().now());
 }
 
@@ -300,7 +308,7 @@ void RemoteDexPage::sortBy(Column column)
 {
     sortColumn_ = column;
     sortAscending_ = !sortAscending_;
-    refresh();
+    resort();
 }
 
 void RemoteDexPage::chooseType(int segment)

@@ -45,10 +45,13 @@ public:
 
 private:
     void showState(const SharedRemoteDexState& state);
+    // The rows again after a new day or sort: sorted once, then filtered.
+    void resort();
     void refresh();
 
     std::shared_ptr<RemoteDexBloc> bloc_;
     SharedRemoteDexState state_;
+    remotedexpage::SortedRows sorted_;
     std::vector<UIRemoteDex> shown_;
     remotedexpage::Column sortColumn_ = remotedexpage::Column::time;
     bool sortAscending_ = false;

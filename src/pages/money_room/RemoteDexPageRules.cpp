@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QLocale>
 
@@ -66,6 +67,64 @@ std::vector<UIRemoteDex> shownRows(const std::vector<UIRemoteDex>& items, const 
         const QString y = keyOf(b, sortColumn);
         return ascending ? x < y : y < x;
     });
+    return out;
+}
+
+namespace {
+
+bool keptByType(const UIRemoteDex& r, int typeSegment, const std::optional<QString>& provider)
+{
+    if ((typeSegment == 1 && r.type != UIRemoteDexType::noCashelss) || (typeSegment == 2 && r.type != UIRemoteDexType::noPos) ||
+        (typeSegment == 3 && r.type != UIRemoteDexType::staled))
+        return false;
+    return !provider || r.providerTitle == provider;
+}
+
+} // namespace
+
+SortedRows sortedRows(const std::vector<UIRemoteDex>& items, Column sortColumn, bool ascending)
+{
+    SortedRows out;
+    out.rows = items;
+    if (sortColumn == Column::time) {
+        // The times as numbers, read once: a comparison of date-times costs far more.
+        std::vector<std::pair<qint64, std::size_t>> keys;
+        keys.reserve(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const QDateTime t = items[i].createdAt.value_or(QDateTime());
+            keys.emplace_back(t.isValid() ? t.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(), i);
+        }
+        std::stable_sort(keys.begin(), keys.end(), [ascending](const auto& a, const auto& b) { return ascending ? a.first < b.first : b.first < a.first; });
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            out.rows[i] = items[keys[i].second];
+    } else if (sortColumn != Column::open) {
+        std::stable_sort(out.rows.begin(), out.rows.end(), [&](const UIRemoteDex& a, const UIRemoteDex& b) {
+            const QString x = keyOf(a, sortColumn);
+            const QString y = keyOf(b, sortColumn);
+            return ascending ? x < y : y < x;
+        });
+    }
+    out.lowered.reserve(out.rows.size());
+    for (const auto& r : out.rows)
+        out.lowered.push_back({r.pos ? r.pos->title.toLower() : QString(), r.pos ? r.pos->code.toLower() : QString(),
+                               r.serialNumber.value_or(QString()).toLower(), r.providerTitle.value_or(QString()).toLower()});
+    return out;
+}
+
+std::vector<UIRemoteDex> keptRows(const SortedRows& sorted, const QString& search, int typeSegment, const std::optional<QString>& provider)
+{
+    std::vector<UIRemoteDex> out;
+    const QString lowered = search.toLower();
+    const bool searching = !search.trimmed().isEmpty();
+    for (std::size_t i = 0; i < sorted.rows.size(); ++i) {
+        if (searching) {
+            const auto& texts = sorted.lowered[i];
+            if (!texts[0].contains(lowered) && !texts[1].contains(lowered) && !texts[2].contains(lowered) && !texts[3].contains(lowered))
+                continue;
+        }
+        if (keptByType(sorted.rows[i], typeSegment, provider))
+            out.push_back(sorted.rows[i]);
+    }
     return out;
 }
 

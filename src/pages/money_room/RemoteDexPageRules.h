@@ -3,6 +3,7 @@
 // The remote DEX page's rules: the rows that the search, the type and the provider keep,
 // their order by a column, and the texts of a row's cells.
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,17 @@ enum class Column { time, pointOfSale, route, serialNumber, provider, open };
 // 2 Orphaned, 3 Staled) and the provider (none: all); sorted by the column.
 std::vector<UIRemoteDex> shownRows(const std::vector<UIRemoteDex>& items, const QString& search, int typeSegment,
                                    const std::optional<QString>& provider, Column sortColumn, bool ascending);
+
+// A day's rows in a column's order, with the lowered texts the search looks in (title,
+// code, serial, provider; empty where the row has none), made once per day and per sort so
+// that a keystroke only filters. keptRows of it are shownRows of the same items.
+struct SortedRows {
+    std::vector<UIRemoteDex> rows;
+    std::vector<std::array<QString, 4>> lowered;
+};
+SortedRows sortedRows(const std::vector<UIRemoteDex>& items, Column sortColumn, bool ascending);
+// The sorted rows that the search, the type and the provider keep, in their order.
+std::vector<UIRemoteDex> keptRows(const SortedRows& sorted, const QString& search, int typeSegment, const std::optional<QString>& provider);
 
 // "HH:mm" and " MMM dd, yy" of the record's time as held.
 QStringList timeLines(const QDateTime& createdAt);
