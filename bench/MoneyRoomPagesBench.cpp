@@ -7,7 +7,7 @@
 // - The remote DEX page holding one record per point of sale: one search keystroke (a
 //   letter that every record matches, then its erasure) up to the repainted table (goal
 //   16 ms at the 95th percentile, 33 ms at most); floor: a plain substring filter of the
-//   same records (a line of its own), and beside each keystroke the same with the table
+//   same records' searched texts (serial, provider, point of sale; a line of its own), and beside each keystroke the same with the table
 //   repainted, unchanged; the median at most 3 x that.
 #include <memory>
 #include <vector>
@@ -250,15 +250,18 @@ struct RemoteDexRecords {
     }
 };
 
-// The records' texts a plain filter looks in: the serial, and the point of sale's title and
-// code.
+// The records' texts a plain filter looks in, all that the page's search reads: the serial,
+// the provider's title, and the point of sale's title and code.
 std::vector<QString> remoteDexTexts(const RemoteDexRecords& d)
 {
     std::vector<QString> texts;
     for (const auto& item : d.items) {
         QString t = QString::fromStdString(item.dex().serial_number());
+        for (const auto& p : d.providers)
+            if (p.id() == item.dex().provider_id().value())
+                t += QLatin1Char('\n') + QString::fromStdString(p.title());
         if (auto pos = d.poses.value(item.point_of_sale_id().value()))
-            t += QLatin1Char(' ') + pos->title + QLatin1Char(' ') + pos->code;
+            t += QLatin1Char('\n') + pos->title + QLatin1Char('\n') + pos->code;
         texts.push_back(t);
     }
     return texts;
