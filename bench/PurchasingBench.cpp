@@ -257,6 +257,8 @@ void BM_ReceiptSearchKeystroke(benchmark::State& state)
 {
     const auto& receipts = purchasingData().bloc->documentLists().uiReceipts().value();
     const auto texts = receiptFloorTexts(receipts, 1);
+    // The page lowers the searched texts once per list, as the floor does.
+    const auto search = purchaselists::receiptSearchOf(receipts, 1);
     int k = 0;
     bool sameRows = true;
     bench::Timings keystrokes;
@@ -266,7 +268,7 @@ void BM_ReceiptSearchKeystroke(benchmark::State& state)
         std::size_t listed = 0;
         {
             const auto sample = keystrokes.time();
-            auto shown = purchaselists::filterReceipts(purchaselists::receiptsOfWarehouse(receipts, 1), kPurchaseKeystrokes[k++ % 4]);
+            auto shown = purchaselists::filterReceipts(search, kPurchaseKeystrokes[k++ % 4]);
             purchaselists::sortReceipts(shown, 0, false);
             listed = shown.size();
             benchmark::DoNotOptimize(shown);

@@ -110,6 +110,33 @@ Receipts filterReceipts(const Receipts& receipts, const QString& text)
     return out;
 }
 
+ReceiptSearch receiptSearchOf(const Receipts& receipts, int skuLocationId)
+{
+    ReceiptSearch search;
+    search.receipts = receiptsOfWarehouse(receipts, skuLocationId);
+    search.texts.reserve(search.receipts.size());
+    for (const auto& r : search.receipts)
+        search.texts.push_back({r->vendor ? purchaseLowered(r->vendor->title.value_or(QString())) : QString(), purchaseLowered(r->poNumber),
+                                purchaseLowered(r->vendorPoNumber), receiptTotalSearchText(r->totalValue), purchaseLowered(r->notes)});
+    return search;
+}
+
+Receipts filterReceipts(const ReceiptSearch& search, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return search.receipts;
+    const QString query = text.toLower();
+    Receipts out;
+    for (std::size_t i = 0; i < search.receipts.size(); ++i) {
+        const auto& texts = search.texts[i];
+        // A receipt without a vendor has no vendor title to match, not an empty one.
+        const bool vendor = search.receipts[i]->vendor && texts[0].contains(query);
+        if (vendor || texts[1].contains(query) || texts[2].contains(query) || texts[3].contains(query) || texts[4].contains(query))
+            out.push_back(search.receipts[i]);
+    }
+    return out;
+}
+
 void sortOrders(Orders& orders, OrderSortKey key, bool ascending)
 {
     using P = std::shared_ptr<UIPurchaseOrder>;

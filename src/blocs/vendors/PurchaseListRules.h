@@ -3,6 +3,7 @@
 // The purchase-order and receipt lists of a warehouse page: which documents it lists, the
 // search, the sort keys of the header taps and the texts of the cells.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -37,6 +38,15 @@ Receipts receiptsOfWarehouse(const Receipts& receipts, int skuLocationId);
 // text ignoring case (the text is not trimmed).
 Orders filterOrders(const Orders& orders, const QString& text);
 Receipts filterReceipts(const Receipts& receipts, const QString& text);
+// The receipts of a warehouse with the texts their search reads, lowered once (vendor
+// title, PO number, vendor invoice number, total, notes): a keystroke then only compares.
+// Filtered, it keeps what filterReceipts of receiptsOfWarehouse keeps, in the same order.
+struct ReceiptSearch {
+    Receipts receipts;
+    std::vector<std::array<QString, 5>> texts;
+};
+ReceiptSearch receiptSearchOf(const Receipts& receipts, int skuLocationId);
+Receipts filterReceipts(const ReceiptSearch& search, const QString& text);
 // The receipt total as the search reads it: 12345 cents "123.45", 300 "3.0", 1250 "12.5".
 QString receiptTotalSearchText(std::optional<int> cents);
 

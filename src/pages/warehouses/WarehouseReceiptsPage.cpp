@@ -74,12 +74,24 @@ WarehouseReceiptsPage::WarehouseReceiptsPage(WarehousePageBlocs blocs, std::shar
         auto b = weak.lock();
         return b && !purchaselists::receiptsOfWarehouse(b->documentLists().uiReceipts().valueOr({}), skuLocationId).empty();
     };
-    inputs.rows = [weak, skuLocationId, code, self](const QString& search, int key, bool ascending) {
+    // The warehouse's receipts and the texts their search reads, made again only when a new
+    // list comes: a keystroke then only compares.
+    struct SearchCache {
+        purchaselists::Receipts source;
+        purchaselists::ReceiptSearch search;
+    };
+    auto cache = std::make_shared<SearchCache>();
+    inputs.rows = [weak, skuLocationId, code, self, cache](const QString& search, int key, bool ascending) {
         AppTableRows rows;
         auto b = weak.lock();
         if (!b)
             return rows;
-        auto receipts = purchaselists::filterReceipts(purchaselists::receiptsOfWarehouse(b->documentLists().uiReceipts().valueOr({}), skuLocationId), search);
+        auto all = b->documentLists().uiReceipts().valueOr({});
+        if (all != cache->source) {
+            cache->search = purchaselists::receiptSearchOf(all, skuLocationId);
+            cache->source = std::move(all);
+        }
+        auto receipts = purchaselists::filterReceipts(cache->search, search);
         purchaselists::sortReceipts(receipts, key, ascending);
         for (const auto& receipt : receipts) {
             auto row = std::make_shared<ReceiptRow>(receipt, code);

@@ -117,6 +117,46 @@ TEST(PurchaseListRules, ReceiptSearchReadsTheTotalAsANumberAndTheVarianceShowsTh
     EXPECT_EQ(varianceTexts(std::nullopt, 100), std::make_pair(QString(), QString()));
 }
 
+TEST(PurchaseListRules, TheReceiptsSearchLoweredOnceKeepsWhatTheSearchOfTheWarehousesReceiptsKeeps)
+{
+    // Receipts of two warehouses, with and without a vendor (or its title), texts in mixed
+    // case, totals and notes; each searched text kept alike by both, in the same order.
+    Receipts all;
+    const auto add = [&all](int id, int location, const QString& vendor, const QString& po, const QString& invoice,
+                            std::optional<int> total, const QString& notes) {
+        auto r = std::make_shared<UIReceipt>();
+        r->id = id;
+        r->skuLocationId = location;
+        if (!vendor.isNull()) {
+            r->vendor = std::make_shared<UIVendor>();
+            if (!vendor.isEmpty())
+                r->vendor->title = vendor;
+        }
+        r->poNumber = po;
+        r->vendorPoNumber = invoice;
+        r->totalValue = total;
+        r->notes = notes;
+        all.push_back(r);
+    };
+    add(1, 1, QStringLiteral("Acme Snacks"), QStringLiteral("PO-100"), QStringLiteral("INV-7"), 12345, QStringLiteral("Left at the Dock"));
+    add(2, 2, QStringLiteral("Acme Snacks"), QStringLiteral("PO-101"), QStringLiteral("INV-8"), 300, QString());
+    add(3, 1, QString(), QStringLiteral("po-102"), QString(), std::nullopt, QStringLiteral("ACME pallet"));
+    add(4, 1, QStringLiteral(""), QString(), QStringLiteral("inv-9"), 1250, QString());
+    add(5, 1, QStringLiteral("Bolt Drinks"), QStringLiteral("PO-103"), QString(), 99, QStringLiteral("dock 4"));
+    const ReceiptSearch search = receiptSearchOf(all, 1);
+    const auto ids = [](const Receipts& list) {
+        std::vector<int> out;
+        for (const auto& r : list)
+            out.push_back(r->id);
+        return out;
+    };
+    for (const QString& text : {QString(), QStringLiteral(" "), QStringLiteral("acme"), QStringLiteral("ACME"), QStringLiteral("po-10"),
+                               QStringLiteral("inv"), QStringLiteral("12.5"), QStringLiteral("123.45"), QStringLiteral("0.99"),
+                               QStringLiteral("dock"), QStringLiteral("Dock "), QStringLiteral("nothing")})
+        EXPECT_EQ(ids(filterReceipts(search, text)), ids(filterReceipts(receiptsOfWarehouse(all, 1), text))) << text.toStdString();
+    EXPECT_EQ(ids(filterReceipts(search, QStringLiteral("acme"))), (std::vector<int>{1, 3}));
+}
+
 TEST(PurchaseListRules, DateAndVendorCells)
 {
     EXPECT_EQ(shortDateOfText(QStringLiteral("2026-03-07")), QStringLiteral("Mar 07, 26"));
