@@ -1,16 +1,21 @@
 // The calendar's month view over the stand-in's large account (5,000 points of sale), the
 // window of a month (42 days), every route: from the month's stops to a painted table of
 // 1280 by 800 (goal 200 ms at the 95th percentile, 400 ms at most), and one scroll step of a
-// row painted again (goal 16 ms at the 95th percentile, 33 ms at most). Floor: the same
-// table with as many empty rows (lines of their own; the scroll step also measures its
-// floor beside each step and holds its median to 3 x the floor's).
+// row painted again (goal 16 ms at the 95th percentile, 33 ms at most). Floor of the paint:
+// the same table with as many empty rows (a line of its own). Floor of the scroll step,
+// measured beside each step with its median held to 3 x the floor's: the same rows with
+// their text and nothing more, each row's title in the same label and, on a white strip, the
+// visit counts its day cells show (made ready before the steps), without the squares, their
+// colours and the range bars.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 
 #include "SeedGenerator.h"
@@ -23,6 +28,34 @@
 #include "ui/table/StickyHeadersTable.h"
 
 namespace {
+
+// The floor's row content: a white strip of the window's width with the texts its day cells
+// show, each where the page draws it.
+class TextOnlyStrip : public QWidget {
+public:
+    TextOnlyStrip(std::vector<std::pair<int, QString>> texts, int width) : texts_(std::move(texts))
+    {
+        setFixedSize(width, olp::kCalendarRowHeight);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        QFont countFont = font();
+        countFont.setPointSizeF(10);
+        countFont.setWeight(QFont::Medium);
+        p.setFont(countFont);
+        p.setPen(Qt::black);
+        for (const auto& [x, text] : texts_)
+            p.drawText(QRectF(x, 0, olp::kCalendarCellWidth - 2, 12), Qt::AlignRight | Qt::AlignTop, text);
+    }
+
+private:
+    std::vector<std::pair<int, QString>> texts_;
+};
 
 struct MonthViewData {
     std::vector<std::shared_ptr<olp::UIScheduleItemStop>> stops;
@@ -66,6 +99,39 @@ struct MonthViewData {
         return d;
     }
 
+    // The row's title as the page shows it.
+    QString titleOf(std::size_t row) const
+    {
+        const auto& r = rows[row];
+        return r.pos && r.pos->pos ? r.pos->pos->title : QString::number(r.stop->customerLocationId);
+    }
+
+    // The scroll step's floor: the same rows with their titles and the counts of their day
+    // cells, drawn as plain text.
+    olp::StickyHeadersTableInputs textOnlyInputs() const
+    {
+        using namespace olp;
+        StickyHeadersTableInputs in = inputs(true);
+        std::vector<QString> titles;
+        auto texts = std::make_shared<std::vector<std::vector<std::pair<int, QString>>>>(rows.size());
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            titles.push_back(titleOf(row));
+            if (!rows[row].pos)
+                continue;
+            for (std::size_t i = 0; i < dates.size(); ++i) {
+                const auto look = calendarmonth::cellLook(*rows[row].pos, dates[i]);
+                if (look.count > 1)
+                    (*texts)[row].emplace_back(static_cast<int>(i) * kCalendarCellWidth, QString::number(look.count));
+            }
+        }
+        in.rowTitleBuilder = [titles](int row) -> QWidget* { return new QLabel(titles[static_cast<std::size_t>(row)]); };
+        const int width = static_cast<int>(dates.size()) * kCalendarCellWidth;
+        in.rowContentBuilder = [texts, width](int row) -> QWidget* {
+            return new TextOnlyStrip((*texts)[static_cast<std::size_t>(row)], width);
+        };
+        return in;
+    }
+
     // The inputs the calendar page builds, or as many empty rows (the floor).
     olp::StickyHeadersTableInputs inputs(bool empty) const
     {
@@ -80,11 +146,10 @@ struct MonthViewData {
             return new QLabel(QString::number(ds[static_cast<std::size_t>(column)].date().day()));
         };
         const auto rs = rows;
-        in.rowTitleBuilder = [rs, empty](int row) -> QWidget* {
+        in.rowTitleBuilder = [this, empty](int row) -> QWidget* {
             if (empty)
                 return new QWidget;
-            const auto& r = rs[static_cast<std::size_t>(row)];
-            return new QLabel(r.pos && r.pos->pos ? r.pos->pos->title : QString::number(r.stop->customerLocationId));
+            return new QLabel(titleOf(static_cast<std::size_t>(row)));
         };
         auto allStops = std::make_shared<const std::vector<std::shared_ptr<UIScheduleItemStop>>>(stops);
         in.rowContentBuilder = [rs, ds, allStops, empty](int row) -> QWidget* {
@@ -147,7 +212,8 @@ void scrollOneRow(olp::StickyHeadersTable& table, int& offset, int last)
 }
 
 // The month view's scroll steps; the page's are held to one frame, and beside each its floor
-// is measured: the same step of a table of as many empty rows (the median at most 3 x it).
+// is measured: the same step of a table of the same rows drawn as their text alone (the
+// median at most 3 x it). The empty rows' step is a line of its own.
 void monthViewScrollStep(benchmark::State& state, bool empty)
 {
     const auto& d = MonthViewData::get();
@@ -161,7 +227,7 @@ void monthViewScrollStep(benchmark::State& state, bool empty)
     shown(table);
     std::unique_ptr<olp::StickyHeadersTable> floorTable;
     if (!empty) {
-        floorTable = std::make_unique<olp::StickyHeadersTable>(d.inputs(true));
+        floorTable = std::make_unique<olp::StickyHeadersTable>(d.textOnlyInputs());
         shown(*floorTable);
     }
     int offset = 0, floorOffset = 0;

@@ -69,8 +69,8 @@ const CountBenchData& countBenchData()
 
 // What the count's bloc and page do on a keystroke: the bloc holds the groups of the whole
 // count with their titles ready for the search (made once as the count comes) and searches
-// them, narrowing its last result when a letter was added; the page copies the counted
-// groups and sorts them.
+// them, narrowing its last result when a letter was added; the page sorts the places of the
+// counted groups and reads its rows through them.
 void BM_RunningCountKeystroke(benchmark::State& state)
 {
     const auto& d = countBenchData();
@@ -92,8 +92,7 @@ void BM_RunningCountKeystroke(benchmark::State& state)
             const auto sample = keystrokes.time();
             const bool narrows = lastFound.groups && warehouseinventory::searchNarrows(lastText, text);
             auto found = all.search(text, narrows ? &lastFound : nullptr);
-            auto shown = found.groups->inventoried;
-            warehouseinventory::sortInventoried(shown, 6, false);
+            auto shown = warehouseinventory::inventoriedOrder(found.groups->inventoried, 6, false);
             lastText = text;
             lastFound = std::move(found);
             benchmark::DoNotOptimize(shown);

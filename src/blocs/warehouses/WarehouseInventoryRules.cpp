@@ -127,14 +127,23 @@ QString joinedNamesKey(const QStringList& names)
     return names.join(QString()).trimmed().toLower();
 }
 
-// Each key is made once and sorted beside its index; the groups then move once, in place.
-// Equal keys keep their order.
+// The identity order of n places.
+std::vector<std::uint32_t> ownOrder(std::size_t n)
+{
+    std::vector<std::uint32_t> order(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    return order;
+}
+
+// The places of the groups by their keys: each key is made once and sorted beside its
+// index. Equal keys keep their order.
 template <class Group, class Key>
-void sortByKey(std::vector<Group>& groups, bool ascending, Key key)
+std::vector<std::uint32_t> keyOrder(const std::vector<Group>& groups, bool ascending, Key key)
 {
     using K = std::decay_t<decltype(key(groups.front()))>;
     if (groups.size() < 2)
-        return;
+        return ownOrder(groups.size());
     std::vector<std::pair<K, std::uint32_t>> keyed;
     keyed.reserve(groups.size());
     for (std::size_t i = 0; i < groups.size(); ++i)
@@ -158,9 +167,7 @@ void sortByKey(std::vector<Group>& groups, bool ascending, Key key)
             std::vector<std::uint32_t> order(keyed.size());
             for (const auto& k : keyed)
                 order[starts[slot(k.first)]++] = k.second;
-            keyed.clear();
-            permuteInPlace(groups, order);
-            return;
+            return order;
         }
     }
     if constexpr (std::is_integral_v<K>) {
@@ -179,7 +186,16 @@ void sortByKey(std::vector<Group>& groups, bool ascending, Key key)
     order.reserve(keyed.size());
     for (const auto& k : keyed)
         order.push_back(k.second);
-    keyed.clear();
+    return order;
+}
+
+// The groups by their keys, moved once each, in place.
+template <class Group, class Key>
+void sortByKey(std::vector<Group>& groups, bool ascending, Key key)
+{
+    if (groups.size() < 2)
+        return;
+    auto order = keyOrder(groups, ascending, key);
     permuteInPlace(groups, order);
 }
 
@@ -236,13 +252,22 @@ std::vector<std::uint32_t> titleOrder(std::size_t n, TitleAt titleAt, bool ascen
     return order;
 }
 
+// The places of the groups by their product's title.
+template <class Group>
+std::vector<std::uint32_t> byTitleOrder(const std::vector<Group>& groups, bool ascending)
+{
+    if (groups.size() < 2)
+        return ownOrder(groups.size());
+    return titleOrder(groups.size(), [&groups](std::size_t i) -> const QString& { return titleOf(groups[i].product); }, ascending);
+}
+
 // The groups by their product's title.
 template <class Group>
 void sortByTitle(std::vector<Group>& groups, bool ascending)
 {
     if (groups.size() < 2)
         return;
-    auto order = titleOrder(groups.size(), [&groups](std::size_t i) -> const QString& { return titleOf(groups[i].product); }, ascending);
+    auto order = byTitleOrder(groups, ascending);
     permuteInPlace(groups, order);
 }
 
@@ -615,30 +640,42 @@ UIWarehouseInventoryItemPtr zeroCountLine(const UIProduct& product)
     return line;
 }
 
-void sortInventoried(std::vector<InventoriedGroup>& groups, int index, bool ascending)
+std::vector<std::uint32_t> inventoriedOrder(const std::vector<InventoriedGroup>& groups, int index, bool ascending)
 {
     switch (index) {
-    case 0: sortByTitle(groups, ascending); break;
-    case 1: sortByKey(groups, ascending, [](const InventoriedGroup& g) { return joinedNamesKey(g.userNames); }); break;
-    case 2: sortByKey(groups, ascending, [](const InventoriedGroup& g) { return g.bringbacks; }); break;
-    case 3: sortByKey(groups, ascending, [](const InventoriedGroup& g) { return g.cog; }); break;
-    case 5: sortByKey(groups, ascending, [](const InventoriedGroup& g) { return g.expected; }); break;
-    case 6: sortByKey(groups, ascending, [](const InventoriedGroup& g) { return g.quantity; }); break;
-    case 7: sortByKey(groups, ascending, [](const InventoriedGroup& g) { return g.invariance; }); break;
-    default: break;
+    case 0: return byTitleOrder(groups, ascending);
+    case 1: return keyOrder(groups, ascending, [](const InventoriedGroup& g) { return joinedNamesKey(g.userNames); });
+    case 2: return keyOrder(groups, ascending, [](const InventoriedGroup& g) { return g.bringbacks; });
+    case 3: return keyOrder(groups, ascending, [](const InventoriedGroup& g) { return g.cog; });
+    case 5: return keyOrder(groups, ascending, [](const InventoriedGroup& g) { return g.expected; });
+    case 6: return keyOrder(groups, ascending, [](const InventoriedGroup& g) { return g.quantity; });
+    case 7: return keyOrder(groups, ascending, [](const InventoriedGroup& g) { return g.invariance; });
+    default: return ownOrder(groups.size());
     }
+}
+
+std::vector<std::uint32_t> notInventoriedOrder(const std::vector<NotInventoriedGroup>& groups, int index, bool ascending)
+{
+    switch (index) {
+    case 0: return byTitleOrder(groups, ascending);
+    case 1: return keyOrder(groups, ascending, [](const NotInventoriedGroup& g) { return g.quantity; });
+    case 2: return keyOrder(groups, ascending, [](const NotInventoriedGroup& g) { return g.bringbacks; });
+    case 3: return keyOrder(groups, ascending, [](const NotInventoriedGroup& g) { return g.cog; });
+    case 4: return keyOrder(groups, ascending, [](const NotInventoriedGroup& g) { return g.itemToRemove != nullptr; });
+    default: return ownOrder(groups.size());
+    }
+}
+
+void sortInventoried(std::vector<InventoriedGroup>& groups, int index, bool ascending)
+{
+    auto order = inventoriedOrder(groups, index, ascending);
+    permuteInPlace(groups, order);
 }
 
 void sortNotInventoried(std::vector<NotInventoriedGroup>& groups, int index, bool ascending)
 {
-    switch (index) {
-    case 0: sortByTitle(groups, ascending); break;
-    case 1: sortByKey(groups, ascending, [](const NotInventoriedGroup& g) { return g.quantity; }); break;
-    case 2: sortByKey(groups, ascending, [](const NotInventoriedGroup& g) { return g.bringbacks; }); break;
-    case 3: sortByKey(groups, ascending, [](const NotInventoriedGroup& g) { return g.cog; }); break;
-    case 4: sortByKey(groups, ascending, [](const NotInventoriedGroup& g) { return g.itemToRemove != nullptr; }); break;
-    default: break;
-    }
+    auto order = notInventoriedOrder(groups, index, ascending);
+    permuteInPlace(groups, order);
 }
 
 void sortCounts(std::vector<UIWarehouseInventoryPtr>& counts, int index, bool ascending)

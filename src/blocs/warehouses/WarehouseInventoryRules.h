@@ -144,6 +144,10 @@ UIWarehouseInventoryItemPtr zeroCountLine(const UIProduct& product);
 // the view lacks leaves the order as it is.
 void sortInventoried(std::vector<InventoriedGroup>& groups, int index, bool ascending);
 void sortNotInventoried(std::vector<NotInventoriedGroup>& groups, int index, bool ascending);
+// The places of the groups in the order the sorts above give them, the groups left where they
+// are: the shown rows of a table read through it.
+std::vector<std::uint32_t> inventoriedOrder(const std::vector<InventoriedGroup>& groups, int index, bool ascending);
+std::vector<std::uint32_t> notInventoriedOrder(const std::vector<NotInventoriedGroup>& groups, int index, bool ascending);
 
 // The list of counts: 0 creation date, 1 counted positions, 2 status, 3 notes.
 void sortCounts(std::vector<UIWarehouseInventoryPtr>& counts, int index, bool ascending);

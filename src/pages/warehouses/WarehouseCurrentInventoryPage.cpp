@@ -151,9 +151,9 @@ void WarehouseCurrentInventoryPage::rebuild()
     content_->setVisible(static_cast<bool>(groups_));
     if (!groups_)
         return;
-    // The lists are sorted in place: a view whose key is missing keeps the last order.
-    shown_.inventoried = groups_->inventoried;
-    shown_.notInventoried = groups_->notInventoried;
+    // The rows are the groups in the order of the sort, read in place: a view whose key is
+    // missing keeps the groups' own order.
+    const SharedInventoryGroups groups = groups_;
     QPointer<WarehouseCurrentInventoryPage> self(this);
     const auto onSort = [self](int i) {
         if (self)
@@ -166,22 +166,23 @@ void WarehouseCurrentInventoryPage::rebuild()
     };
     AppTableRows rows;
     if (view_ == 0) {
-        sortInventoried(shown_.inventoried, sortIndex_, ascending_);
+        shownOrder_ = inventoriedOrder(groups->inventoried, sortIndex_, ascending_);
         table_->setTitles({cells::sortTitle(QStringLiteral("Product Title"), {}, 30, 0, sortIndex_, ascending_, onSort),
                            cells::sortTitle(QStringLiteral("Users"), {}, 10, 1, sortIndex_, ascending_, onSort),
                            cells::sortTitle(QStringLiteral("COG"), QStringLiteral("On Hand x Last Cost"), 10, 3, sortIndex_, ascending_, onSort),
                            cells::sortTitle(QStringLiteral("Expected"), {}, 10, 5, sortIndex_, ascending_, onSort),
                            cells::sortTitle(QStringLiteral("Counted"), {}, 10, 6, sortIndex_, ascending_, onSort),
                            cells::sortTitle(QStringLiteral("Variance"), {}, 10, 7, sortIndex_, ascending_, onSort)});
-        for (const auto& g : shown_.inventoried) {
+        for (const std::uint32_t i : shownOrder_) {
+            const InventoriedGroup& g = groups->inventoried[i];
             const bool hl = shouldHighlight(g.invariance, g.expected);
-            const auto tap = [self, g]() {
+            const auto tap = [self, groups, i]() {
                 if (self)
-                    self->openLineEditor(g);
+                    self->openLineEditor(groups->inventoried[i]);
             };
             if (!showAllCounts_) {
                 const QStringList names = distinctNames(g.userNames);
-                rows.push_back(cells::tableRow({cells::productItem(g.product, 30, hl, [openProduct, g]() { openProduct(g.product); }),
+                rows.push_back(cells::tableRow({cells::productItem(g.product, 30, hl, [openProduct, product = g.product]() { openProduct(product); }),
                                          cells::textItem(usersCellText(g.userNames), 10, hl, names.size() > 2 ? names.join(QLatin1Char('\n')) : QString()),
                                          cells::moneyItem(g.cog, g.cost, 10, hl), cells::textItem(cells::quantityText(g.product, g.expected), 10, hl),
                                          cells::textItem(cells::quantityText(g.product, g.quantity), 10, hl),
@@ -205,23 +206,42 @@ void WarehouseCurrentInventoryPage::rebuild()
             }
         }
     } else {
-        sortNotInventoried(shown_.notInventoried, sortIndex_, ascending_);
+        shownOrder_ = notInventoriedOrder(groups->notInventoried, sortIndex_, ascending_);
         table_->setTitles({cells::sortTitle(QStringLiteral("Product Title"), {}, 30, 0, sortIndex_, ascending_, onSort),
                            cells::sortTitle(QStringLiteral("Quantity"), {}, 10, 1, sortIndex_, ascending_, onSort),
                            cells::sortTitle(QStringLiteral("Bringbacks"), {}, 10, 2, sortIndex_, ascending_, onSort),
                            cells::sortTitle(QStringLiteral("COG"), QStringLiteral("On Hand x Last Cost"), 10, 3, sortIndex_, ascending_, onSort),
                            cells::sortTitle(QStringLiteral("Not Present"), QStringLiteral("Click to Zero Count"), 10, 4, sortIndex_, ascending_, onSort)});
-        for (const auto& g : shown_.notInventoried)
+        for (const std::uint32_t i : shownOrder_) {
+            const NotInventoriedGroup& g = groups->notInventoried[i];
             rows.push_back(cells::tableRow({cells::productItem(g.product, 30, false), cells::textItem(cells::quantityText(g.product, g.quantity), 10, false),
                                      cells::textItem(cells::quantityText(g.product, g.bringbacks), 10, false),
-                                     cells::moneyItem(g.cog, g.cost, 10, false), cells::markItem(g.itemToRemove != nullptr, 10, [self, g]() {
+                                     cells::moneyItem(g.cog, g.cost, 10, false), cells::markItem(g.itemToRemove != nullptr, 10, [self, groups, i]() {
                                          if (self)
-                                             self->toggleNotPresent(g);
+                                             self->toggleNotPresent(groups->notInventoried[i]);
                                      })}));
+        }
     }
     empty_->setVisible(rows.empty());
     table_->setVisible(!rows.empty());
     table_->setRows(std::move(rows));
+}
+
+InventoryGroups WarehouseCurrentInventoryPage::shownGroups() const
+{
+    if (!groups_)
+        return {};
+    InventoryGroups shown = *groups_;
+    if (view_ == 0) {
+        shown.inventoried.clear();
+        for (const std::uint32_t i : shownOrder_)
+            shown.inventoried.push_back(groups_->inventoried[i]);
+    } else {
+        shown.notInventoried.clear();
+        for (const std::uint32_t i : shownOrder_)
+            shown.notInventoried.push_back(groups_->notInventoried[i]);
+    }
+    return shown;
 }
 
 void WarehouseCurrentInventoryPage::toggleNotPresent(const NotInventoriedGroup& group)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <QWidget>
 
@@ -38,7 +40,8 @@ public:
     QLineEdit* searchField() const { return search_; }
     int view() const { return view_; }
     bool showsAllCounts() const { return showAllCounts_; }
-    const warehouseinventory::InventoryGroups* shownGroups() const { return &shown_; }
+    // The groups: the shown view's as its rows, in their order; the other view's as they came.
+    warehouseinventory::InventoryGroups shownGroups() const;
 
     void setView(int view);
     void toggleShowAllCounts();
@@ -58,7 +61,8 @@ private:
     std::shared_ptr<UIWarehouse> warehouse_;
     std::function<void()> onInventoryClosed_;
     warehouseinventory::SharedInventoryGroups groups_;
-    warehouseinventory::InventoryGroups shown_;
+    // The places in groups_ of the shown view's rows, in their order.
+    std::vector<std::uint32_t> shownOrder_;
     int view_ = 0;
     bool showAllCounts_ = false;
     int sortIndex_ = 0;

@@ -3,6 +3,7 @@
 // highlight and shortage figures, the sort orders, the zero line's SKU, the line editor's
 // update, the export cells and file name in two time zones.
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <tuple>
 
@@ -211,6 +212,8 @@ TEST(WarehouseInventoryRules, SortsTheCountTablesAndLeavesMissingKeys)
     EXPECT_EQ(g[0].quantity, 3);
     sortInventoried(g, 4, true); // not a key of this view
     EXPECT_EQ(g[0].quantity, 3);
+    EXPECT_EQ(inventoriedOrder(g, 4, true), (std::vector<std::uint32_t>{0, 1, 2})) << "a missing key keeps the groups' order";
+    EXPECT_EQ(inventoriedOrder(g, 6, true), (std::vector<std::uint32_t>{2, 1, 0}));
 
     std::vector<NotInventoriedGroup> n(2);
     n[1].itemToRemove = std::make_shared<UIWarehouseInventoryItem>();
@@ -218,6 +221,8 @@ TEST(WarehouseInventoryRules, SortsTheCountTablesAndLeavesMissingKeys)
     EXPECT_TRUE(n[0].itemToRemove) << "descending puts the marked rows first";
     sortNotInventoried(n, 5, true); // the expected figure is not shown here
     EXPECT_TRUE(n[0].itemToRemove);
+    EXPECT_EQ(notInventoriedOrder(n, 5, true), (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_EQ(notInventoriedOrder(n, 4, true), (std::vector<std::uint32_t>{1, 0}));
 }
 
 TEST(WarehouseInventoryRules, ZeroLineTakesTheLastSmallestSku)
@@ -513,8 +518,14 @@ TEST(WarehouseInventoryRules, GroupingSearchAndSortsGiveWhatThePlainRulesGive)
                 std::stable_sort(want.begin(), want.end(), [&key, ascending](const InventoriedGroup& a, const InventoriedGroup& b) {
                     return ascending ? key(a) < key(b) : key(b) < key(a);
                 });
+                // The order the page reads its rows through, over the groups left in place.
+                const auto order = inventoriedOrder(sorted, index, ascending);
+                std::vector<InventoriedGroup> read;
+                for (const auto i : order)
+                    read.push_back(sorted.at(i));
                 sortInventoried(sorted, index, ascending);
                 expectSameGroups(sorted, want, where + " sort " + std::to_string(index) + (ascending ? " up" : " down"));
+                expectSameGroups(read, want, where + " order " + std::to_string(index) + (ascending ? " up" : " down"));
             }
         }
         for (const int index : {1, 0, 2, 3, 4, 0}) {
@@ -532,8 +543,13 @@ TEST(WarehouseInventoryRules, GroupingSearchAndSortsGiveWhatThePlainRulesGive)
                 std::stable_sort(want.begin(), want.end(), [&key, ascending](const NotInventoriedGroup& a, const NotInventoriedGroup& b) {
                     return ascending ? key(a) < key(b) : key(b) < key(a);
                 });
+                const auto order = notInventoriedOrder(sortedNot, index, ascending);
+                std::vector<NotInventoriedGroup> read;
+                for (const auto i : order)
+                    read.push_back(sortedNot.at(i));
                 sortNotInventoried(sortedNot, index, ascending);
                 expectSameGroups(sortedNot, want, where + " not counted sort " + std::to_string(index));
+                expectSameGroups(read, want, where + " not counted order " + std::to_string(index));
             }
         }
     }

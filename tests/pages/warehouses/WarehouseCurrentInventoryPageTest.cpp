@@ -31,7 +31,7 @@ TEST_P(WarehouseCountPagesTest, TheRunningCountShowsItsProductsAndMarks)
 
     page->setView(1);
     ASSERT_EQ(page->table()->rows().size(), 1u);
-    page->toggleNotPresent(page->shownGroups()->notInventoried.at(0));
+    page->toggleNotPresent(page->shownGroups().notInventoried.at(0));
     ASSERT_EQ(f.savedCounts.size(), 1u);
     EXPECT_EQ(f.savedCounts[0].items.size(), 1u);
 

@@ -143,7 +143,7 @@ TEST_F(WarehouseCountLoadsTest, TheCountsLoadOnlyWhileAPageShowingThemIsOnScreen
     nav.push(running);
     settle();
     EXPECT_EQ(loads(), plus(closed, 1));
-    EXPECT_EQ(running->shownGroups()->inventoried.size(), 2u);
+    EXPECT_EQ(running->shownGroups().inventoried.size(), 2u);
     f.giveUsers();
     EXPECT_EQ(loads(), plus(closed, 2));
 }
