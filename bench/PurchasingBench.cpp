@@ -268,8 +268,7 @@ void BM_ReceiptSearchKeystroke(benchmark::State& state)
         std::size_t listed = 0;
         {
             const auto sample = keystrokes.time();
-            auto shown = purchaselists::filterReceipts(search, kPurchaseKeystrokes[k++ % 4]);
-            purchaselists::sortReceipts(shown, 0, false);
+            auto shown = purchaselists::searchedReceipts(search, kPurchaseKeystrokes[k++ % 4], 0, false);
             listed = shown.size();
             benchmark::DoNotOptimize(shown);
         }

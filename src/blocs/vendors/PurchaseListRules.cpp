@@ -26,6 +26,27 @@ QDateTime purchaseDateKey(const std::optional<QDateTime>& when)
     return when ? *when : QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
 }
 
+// A date's place in a sort as a number, ordered as the dates are (an invalid date before
+// every valid one; none at all as the epoch), so a sort converts each date once.
+std::pair<int, qint64> purchaseDateOrder(const std::optional<QDateTime>& when)
+{
+    const QDateTime key = purchaseDateKey(when);
+    return key.isValid() ? std::make_pair(1, key.toMSecsSinceEpoch()) : std::make_pair(0, qint64(0));
+}
+
+template <class T, class When>
+void purchaseSortByDate(std::vector<T>& list, bool ascending, When when)
+{
+    std::vector<std::pair<std::pair<int, qint64>, T>> keyed;
+    keyed.reserve(list.size());
+    for (auto& item : list)
+        keyed.emplace_back(purchaseDateOrder(when(item)), std::move(item));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [ascending](const auto& a, const auto& b) { return ascending ? a.first < b.first : b.first < a.first; });
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i] = std::move(keyed[i].second);
+}
+
 } // namespace
 
 const std::vector<std::pair<QString, OrderSortKey>>& orderColumns()
@@ -115,25 +136,52 @@ ReceiptSearch receiptSearchOf(const Receipts& receipts, int skuLocationId)
     ReceiptSearch search;
     search.receipts = receiptsOfWarehouse(receipts, skuLocationId);
     search.texts.reserve(search.receipts.size());
-    for (const auto& r : search.receipts)
-        search.texts.push_back({r->vendor ? purchaseLowered(r->vendor->title.value_or(QString())) : QString(), purchaseLowered(r->poNumber),
-                                purchaseLowered(r->vendorPoNumber), receiptTotalSearchText(r->totalValue), purchaseLowered(r->notes)});
+    const QChar line(QLatin1Char('\n'));
+    for (const auto& r : search.receipts) {
+        const QString vendor = r->vendor ? r->vendor->title.value_or(QString()) : QString();
+        search.texts.push_back(purchaseLowered(vendor + line + r->poNumber + line + r->vendorPoNumber + line +
+                                               receiptTotalSearchText(r->totalValue) + line + r->notes));
+        search.createdOrder.push_back(purchaseDateOrder(r->createdAt));
+    }
     return search;
+}
+
+Receipts searchedReceipts(const ReceiptSearch& search, const QString& text, int column, bool ascending)
+{
+    if (column != 0 || text.contains(QLatin1Char('\n'))) {
+        Receipts found = filterReceipts(search, text);
+        sortReceipts(found, column, ascending);
+        return found;
+    }
+    const bool all = text.trimmed().isEmpty();
+    const QString query = text.toLower();
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < search.receipts.size(); ++i)
+        if (all || search.texts[i].contains(query))
+            found.push_back(i);
+    const auto& keys = search.createdOrder;
+    std::stable_sort(found.begin(), found.end(),
+                     [&keys, ascending](std::size_t a, std::size_t b) { return ascending ? keys[a] < keys[b] : keys[b] < keys[a]; });
+    Receipts out;
+    out.reserve(found.size());
+    for (const std::size_t i : found)
+        out.push_back(search.receipts[i]);
+    return out;
 }
 
 Receipts filterReceipts(const ReceiptSearch& search, const QString& text)
 {
     if (text.trimmed().isEmpty())
         return search.receipts;
+    // A text without a line break is found in the joined texts exactly where it is found in
+    // one of them; one with a line break is looked for in each.
+    if (text.contains(QLatin1Char('\n')))
+        return filterReceipts(search.receipts, text);
     const QString query = text.toLower();
     Receipts out;
-    for (std::size_t i = 0; i < search.receipts.size(); ++i) {
-        const auto& texts = search.texts[i];
-        // A receipt without a vendor has no vendor title to match, not an empty one.
-        const bool vendor = search.receipts[i]->vendor && texts[0].contains(query);
-        if (vendor || texts[1].contains(query) || texts[2].contains(query) || texts[3].contains(query) || texts[4].contains(query))
+    for (std::size_t i = 0; i < search.receipts.size(); ++i)
+        if (search.texts[i].contains(query))
             out.push_back(search.receipts[i]);
-    }
     return out;
 }
 
@@ -144,7 +192,7 @@ void sortOrders(Orders& orders, OrderSortKey key, bool ascending)
     case OrderSortKey::OrderDate:
         return purchaseSortBy(orders, ascending, [](const P& o) { return o->orderDate.value_or(QString()); });
     case OrderSortKey::CreatedDate:
-        return purchaseSortBy(orders, ascending, [](const P& o) { return purchaseDateKey(o->createdAt); });
+        return purchaseSortByDate(orders, ascending, [](const P& o) { return o->createdAt; });
     case OrderSortKey::PoNumber:
         return purchaseSortBy(orders, ascending, [](const P& o) { return o->poNumber; });
     case OrderSortKey::ZizidNumber:
@@ -167,7 +215,7 @@ void sortReceipts(Receipts& receipts, int column, bool ascending)
     using P = std::shared_ptr<UIReceipt>;
     switch (column) {
     case 0:
-        return purchaseSortBy(receipts, ascending, [](const P& r) { return purchaseDateKey(r->createdAt); });
+        return purchaseSortByDate(receipts, ascending, [](const P& r) { return r->createdAt; });
     case 1:
         return purchaseSortBy(receipts, ascending, [](const P& r) {
             const QDateTime d = QDateTime::fromString(r->orderDate.value_or(QString()).trimmed(), Qt::ISODate);

@@ -3,7 +3,6 @@
 // The purchase-order and receipt lists of a warehouse page: which documents it lists, the
 // search, the sort keys of the header taps and the texts of the cells.
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -38,15 +37,20 @@ Receipts receiptsOfWarehouse(const Receipts& receipts, int skuLocationId);
 // text ignoring case (the text is not trimmed).
 Orders filterOrders(const Orders& orders, const QString& text);
 Receipts filterReceipts(const Receipts& receipts, const QString& text);
-// The receipts of a warehouse with the texts their search reads, lowered once (vendor
-// title, PO number, vendor invoice number, total, notes): a keystroke then only compares.
-// Filtered, it keeps what filterReceipts of receiptsOfWarehouse keeps, in the same order.
+// The receipts of a warehouse with the texts their search reads, lowered once and joined a
+// line each (vendor title, PO number, vendor invoice number, total, notes): a keystroke then
+// compares one text a receipt. Filtered, it keeps what filterReceipts of receiptsOfWarehouse
+// keeps, in the same order.
 struct ReceiptSearch {
     Receipts receipts;
-    std::vector<std::array<QString, 5>> texts;
+    std::vector<QString> texts;
+    std::vector<std::pair<int, qint64>> createdOrder; // each created date's place in a sort
 };
 ReceiptSearch receiptSearchOf(const Receipts& receipts, int skuLocationId);
 Receipts filterReceipts(const ReceiptSearch& search, const QString& text);
+// The receipts the text finds, sorted as sortReceipts sorts them (the created dates read as
+// numbers made once).
+Receipts searchedReceipts(const ReceiptSearch& search, const QString& text, int column, bool ascending);
 // The receipt total as the search reads it: 12345 cents "123.45", 300 "3.0", 1250 "12.5".
 QString receiptTotalSearchText(std::optional<int> cents);
 

@@ -91,8 +91,7 @@ WarehouseReceiptsPage::WarehouseReceiptsPage(WarehousePageBlocs blocs, std::shar
             cache->search = purchaselists::receiptSearchOf(all, skuLocationId);
             cache->source = std::move(all);
         }
-        auto receipts = purchaselists::filterReceipts(cache->search, search);
-        purchaselists::sortReceipts(receipts, key, ascending);
+        const auto receipts = purchaselists::searchedReceipts(cache->search, search, key, ascending);
         for (const auto& receipt : receipts) {
             auto row = std::make_shared<ReceiptRow>(receipt, code);
             row->onTap = [weak, self, receipt]() {

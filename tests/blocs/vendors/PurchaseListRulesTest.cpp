@@ -1,6 +1,8 @@
 // The warehouse's purchase-order and receipt lists: which documents a warehouse lists, the
 // search (blank keeps all, untrimmed text, case ignored, the receipt total as a number), the
 // header sorts, the date cells, the vendor cell and the receipt variance.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "blocs/vendors/PurchaseListRules.h"
@@ -136,6 +138,8 @@ TEST(PurchaseListRules, TheReceiptsSearchLoweredOnceKeepsWhatTheSearchOfTheWareh
         r->vendorPoNumber = invoice;
         r->totalValue = total;
         r->notes = notes;
+        if (id != 4)
+            r->createdAt = id == 5 ? QDateTime() : QDateTime(QDate(2026, 3, 1 + id % 3), QTime(8, 0), Qt::LocalTime);
         all.push_back(r);
     };
     add(1, 1, QStringLiteral("Acme Snacks"), QStringLiteral("PO-100"), QStringLiteral("INV-7"), 12345, QStringLiteral("Left at the Dock"));
@@ -152,9 +156,48 @@ TEST(PurchaseListRules, TheReceiptsSearchLoweredOnceKeepsWhatTheSearchOfTheWareh
     };
     for (const QString& text : {QString(), QStringLiteral(" "), QStringLiteral("acme"), QStringLiteral("ACME"), QStringLiteral("po-10"),
                                QStringLiteral("inv"), QStringLiteral("12.5"), QStringLiteral("123.45"), QStringLiteral("0.99"),
-                               QStringLiteral("dock"), QStringLiteral("Dock "), QStringLiteral("nothing")})
+                               QStringLiteral("dock"), QStringLiteral("Dock "), QStringLiteral("nothing"), QStringLiteral("snacks\npo"), QStringLiteral("7\nleft")})
+    {
         EXPECT_EQ(ids(filterReceipts(search, text)), ids(filterReceipts(receiptsOfWarehouse(all, 1), text))) << text.toStdString();
+        for (int column = 0; column < 10; ++column)
+            for (const bool ascending : {true, false}) {
+                Receipts expected = filterReceipts(receiptsOfWarehouse(all, 1), text);
+                sortReceipts(expected, column, ascending);
+                EXPECT_EQ(ids(searchedReceipts(search, text, column, ascending)), ids(expected)) << text.toStdString() << " " << column;
+            }
+    }
     EXPECT_EQ(ids(filterReceipts(search, QStringLiteral("acme"))), (std::vector<int>{1, 3}));
+}
+
+TEST(PurchaseListRules, TheCreatedDateSortOrdersAsTheDatesDo)
+{
+    // Equal dates keep their order, a receipt without a date sorts as the epoch, an invalid
+    // date before every valid one; both directions, as a plain stable sort of the dates does.
+    const QDateTime base(QDate(2026, 3, 7), QTime(9, 30), Qt::LocalTime);
+    const std::vector<std::optional<QDateTime>> dates{base, std::nullopt, base.addSecs(-60), QDateTime(), base,
+                                                      QDateTime::fromMSecsSinceEpoch(-1000, Qt::UTC), base.addDays(2), std::nullopt,
+                                                      QDateTime::fromMSecsSinceEpoch(0, Qt::UTC)};
+    Receipts receipts;
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+        auto r = std::make_shared<UIReceipt>();
+        r->id = static_cast<int>(i);
+        r->createdAt = dates[i];
+        receipts.push_back(r);
+    }
+    const auto key = [](const std::shared_ptr<UIReceipt>& r) { return r->createdAt ? *r->createdAt : QDateTime::fromMSecsSinceEpoch(0, Qt::UTC); };
+    for (const bool ascending : {true, false}) {
+        Receipts expected = receipts;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](const auto& a, const auto& b) { return ascending ? key(a) < key(b) : key(b) < key(a); });
+        Receipts sorted = receipts;
+        sortReceipts(sorted, 0, ascending);
+        std::vector<int> want, got;
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            want.push_back(expected[i]->id);
+            got.push_back(sorted[i]->id);
+        }
+        EXPECT_EQ(got, want) << (ascending ? "ascending" : "descending");
+    }
 }
 
 TEST(PurchaseListRules, DateAndVendorCells)
