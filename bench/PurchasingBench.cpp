@@ -232,6 +232,8 @@ void BM_PurchaseOrderSearchKeystroke(benchmark::State& state)
 {
     const auto& orders = purchasingData().bloc->documentLists().uiPurchaseOrders().value();
     const auto texts = purchaseFloorTexts(orders);
+    // The page lowers the searched texts once per list, as the floor does.
+    const auto search = purchaselists::orderSearchOf(orders, 1);
     int k = 0;
     bench::Timings keystrokes;
     bench::Timings floors;
@@ -239,7 +241,7 @@ void BM_PurchaseOrderSearchKeystroke(benchmark::State& state)
         const QString& term = kPurchaseKeystrokes[k % 4];
         {
             const auto sample = keystrokes.time();
-            auto shown = purchaselists::filterOrders(purchaselists::ordersOfWarehouse(orders, 1), kPurchaseKeystrokes[k++ % 4]);
+            auto shown = purchaselists::filterOrders(search, kPurchaseKeystrokes[k++ % 4]);
             purchaselists::sortOrders(shown, purchaselists::OrderSortKey::OrderDate, false);
             benchmark::DoNotOptimize(shown);
         }

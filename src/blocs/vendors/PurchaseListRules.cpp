@@ -131,6 +131,35 @@ Receipts filterReceipts(const Receipts& receipts, const QString& text)
     return out;
 }
 
+OrderSearch orderSearchOf(const Orders& orders, int skuLocationId)
+{
+    OrderSearch search;
+    search.orders = ordersOfWarehouse(orders, skuLocationId);
+    search.texts.reserve(search.orders.size());
+    const QChar line(QLatin1Char('\n'));
+    for (const auto& o : search.orders) {
+        const QString vendor = o->vendor ? o->vendor->title.value_or(QString()) : QString();
+        search.texts.push_back(purchaseLowered(vendor + line + o->poNumber + line + o->zizidNumber + line + o->notes));
+    }
+    return search;
+}
+
+Orders filterOrders(const OrderSearch& search, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return search.orders;
+    // A text without a line break is found in the joined texts exactly where it is found in
+    // one of them; one with a line break is looked for in each.
+    if (text.contains(QLatin1Char('\n')))
+        return filterOrders(search.orders, text);
+    const QString query = text.toLower();
+    Orders out;
+    for (std::size_t i = 0; i < search.orders.size(); ++i)
+        if (search.texts[i].contains(query))
+            out.push_back(search.orders[i]);
+    return out;
+}
+
 ReceiptSearch receiptSearchOf(const Receipts& receipts, int skuLocationId)
 {
     ReceiptSearch search;

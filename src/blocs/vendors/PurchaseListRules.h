@@ -37,6 +37,17 @@ Receipts receiptsOfWarehouse(const Receipts& receipts, int skuLocationId);
 // text ignoring case (the text is not trimmed).
 Orders filterOrders(const Orders& orders, const QString& text);
 Receipts filterReceipts(const Receipts& receipts, const QString& text);
+// The orders of a warehouse with the texts their search reads, lowered once and joined a
+// line each (vendor title, PO number, ID number, notes): a keystroke then compares one text
+// an order. Filtered, it keeps what filterOrders of ordersOfWarehouse keeps, in the same
+// order.
+struct OrderSearch {
+    Orders orders;
+    std::vector<QString> texts;
+};
+OrderSearch orderSearchOf(const Orders& orders, int skuLocationId);
+Orders filterOrders(const OrderSearch& search, const QString& text);
+
 // The receipts of a warehouse with the texts their search reads, lowered once and joined a
 // line each (vendor title, PO number, vendor invoice number, total, notes): a keystroke then
 // compares one text a receipt. Filtered, it keeps what filterReceipts of receiptsOfWarehouse

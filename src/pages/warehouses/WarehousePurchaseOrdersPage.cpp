@@ -73,12 +73,24 @@ WarehousePurchaseOrdersPage::WarehousePurchaseOrdersPage(WarehousePageBlocs bloc
         auto b = weak.lock();
         return b && !purchaselists::ordersOfWarehouse(b->documentLists().uiPurchaseOrders().valueOr({}), skuLocationId).empty();
     };
-    inputs.rows = [weak, skuLocationId, code, self](const QString& search, int key, bool ascending) {
+    // The warehouse's orders and the texts their search reads, made again only when a new list
+    // comes: a keystroke then only compares.
+    struct SearchCache {
+        purchaselists::Orders source;
+        purchaselists::OrderSearch search;
+    };
+    auto cache = std::make_shared<SearchCache>();
+    inputs.rows = [weak, skuLocationId, code, self, cache](const QString& search, int key, bool ascending) {
         AppTableRows rows;
         auto b = weak.lock();
         if (!b)
             return rows;
-        auto orders = purchaselists::filterOrders(purchaselists::ordersOfWarehouse(b->documentLists().uiPurchaseOrders().valueOr({}), skuLocationId), search);
+        auto all = b->documentLists().uiPurchaseOrders().valueOr({});
+        if (all != cache->source) {
+            cache->search = purchaselists::orderSearchOf(all, skuLocationId);
+            cache->source = std::move(all);
+        }
+        auto orders = purchaselists::filterOrders(cache->search, search);
         purchaselists::sortOrders(orders, static_cast<purchaselists::OrderSortKey>(key), ascending);
         for (const auto& order : orders) {
             auto row = std::make_shared<PurchaseOrderRow>(order, code);

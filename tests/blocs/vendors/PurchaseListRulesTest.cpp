@@ -53,6 +53,20 @@ TEST(PurchaseListRules, AWarehouseListsItsOwnDocumentsAndTheSearchIgnoresCase)
     EXPECT_EQ(ids(filterOrders(mine, "1201")), (std::vector<int>{1})) << "the PO number";
 }
 
+TEST(PurchaseListRules, TheOrdersSearchLoweredOnceKeepsWhatTheSearchOfTheWarehousesOrdersKeeps)
+{
+    Orders all{order(1, "2026-12-01", "Prairie", 100, 1, "Rush DELIVERY"), order(2, "2026-12-03", "", 300, 1),
+               order(3, "2026-12-02", "Bluewater", 200, 2), order(4, "2026-12-04", "Prairie", 50, std::nullopt),
+               order(5, "2026-12-05", "Prairie Fresh", 75, 1, "dock\nside")};
+    all[1]->zizidNumber = QStringLiteral("ZN-77");
+    const OrderSearch search = orderSearchOf(all, 1);
+    for (const QString& text : {QString(), QStringLiteral("   "), QStringLiteral("delivery"), QStringLiteral("prairie "),
+                                QStringLiteral("PRAIRIE"), QStringLiteral("1201"), QStringLiteral("zn-7"), QStringLiteral("dock"),
+                                QStringLiteral("k\ns"), QStringLiteral("e\nr"), QStringLiteral("nothing")})
+        EXPECT_EQ(ids(filterOrders(search, text)), ids(filterOrders(ordersOfWarehouse(all, 1), text))) << text.toStdString();
+    EXPECT_EQ(ids(filterOrders(search, QStringLiteral("prairie"))), (std::vector<int>{1, 5}));
+}
+
 TEST(PurchaseListRules, HeaderSortsByTheirKeys)
 {
     Orders list{order(1, "2026-12-01", "b", 300), order(2, "2026-12-03", "", 100), order(3, "2026-12-02", "A", 200)};
