@@ -47,6 +47,24 @@ void purchaseSortByDate(std::vector<T>& list, bool ascending, When when)
         list[i] = std::move(keyed[i].second);
 }
 
+// The documents whose joined, lowered texts hold the text (a blank text keeps all). A text
+// without a line break is found in the joined texts exactly where it is found in one of them;
+// one with a line break goes to the search of each text (`each`).
+template <class T, class Each>
+std::vector<T> filterByJoinedTexts(const std::vector<T>& documents, const std::vector<QString>& texts, const QString& text, Each each)
+{
+    if (text.trimmed().isEmpty())
+        return documents;
+    if (text.contains(QLatin1Char('\n')))
+        return each();
+    const QString query = text.toLower();
+    std::vector<T> out;
+    for (std::size_t i = 0; i < documents.size(); ++i)
+        if (texts[i].contains(query))
+            out.push_back(documents[i]);
+    return out;
+}
+
 } // namespace
 
 const std::vector<std::pair<QString, OrderSortKey>>& orderColumns()
@@ -146,18 +164,7 @@ OrderSearch orderSearchOf(const Orders& orders, int skuLocationId)
 
 Orders filterOrders(const OrderSearch& search, const QString& text)
 {
-    if (text.trimmed().isEmpty())
-        return search.orders;
-    // A text without a line break is found in the joined texts exactly where it is found in
-    // one of them; one with a line break is looked for in each.
-    if (text.contains(QLatin1Char('\n')))
-        return filterOrders(search.orders, text);
-    const QString query = text.toLower();
-    Orders out;
-    for (std::size_t i = 0; i < search.orders.size(); ++i)
-        if (search.texts[i].contains(query))
-            out.push_back(search.orders[i]);
-    return out;
+    return filterByJoinedTexts(search.orders, search.texts, text, [&] { return filterOrders(search.orders, text); });
 }
 
 ReceiptSearch receiptSearchOf(const Receipts& receipts, int skuLocationId)
@@ -200,18 +207,7 @@ Receipts searchedReceipts(const ReceiptSearch& search, const QString& text, int 
 
 Receipts filterReceipts(const ReceiptSearch& search, const QString& text)
 {
-    if (text.trimmed().isEmpty())
-        return search.receipts;
-    // A text without a line break is found in the joined texts exactly where it is found in
-    // one of them; one with a line break is looked for in each.
-    if (text.contains(QLatin1Char('\n')))
-        return filterReceipts(search.receipts, text);
-    const QString query = text.toLower();
-    Receipts out;
-    for (std::size_t i = 0; i < search.receipts.size(); ++i)
-        if (search.texts[i].contains(query))
-            out.push_back(search.receipts[i]);
-    return out;
+    return filterByJoinedTexts(search.receipts, search.texts, text, [&] { return filterReceipts(search.receipts, text); });
 }
 
 void sortOrders(Orders& orders, OrderSortKey key, bool ascending)
