@@ -39,6 +39,51 @@ const VendorsById& CatalogueAssembly::vendorsById()
     return *vendorsById_;
 }
 
+std::shared_ptr<UIProduct> CatalogueAssembly::build(const products::Product& product, const Built& inputs)
+{
+    std::vector<vendors::Product> own;
+    own.reserve(inputs.lines.size());
+    for (const auto& line : inputs.lines)
+        own.push_back(*line);
+    ++lastBuilt_;
+    return std::make_shared<UIProduct>(UIProduct::fromGrpc(product, catalogueCopyOf(inputs.family), catalogueCopyOf(inputs.image),
+                                                           inputs.lines.empty() ? nullptr : &own, &vendorsById()));
+}
+
+std::shared_ptr<OrderedMap<int, std::shared_ptr<UIProduct>>> CatalogueAssembly::afterProductChanges(
+    const SharedIdMap<products::Product>& products, const SharedIdMap<products::ProductFamily>& families,
+    const SharedIdMap<products::ProductImage>& images)
+{
+    if (!last_ || !products_ || !products || families != families_ || images != images_ || products->size() != products_->size()
+        || static_cast<std::size_t>(built_.size()) != products->size())
+        return nullptr;
+    std::vector<std::pair<std::size_t, Shared<products::Product>>> changed;
+    std::size_t at = 0;
+    for (auto b = products_->begin(), it = products->begin(); it != products->end(); ++it, ++b, ++at) {
+        if (it->first != b->first)
+            return nullptr;
+        if (it->second != b->second)
+            changed.emplace_back(at, it->second);
+    }
+    // The map before shares its key index with the copy; only the changed values are set.
+    auto out = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>(*last_);
+    static const Lines noLines;
+    for (const auto& [position, product] : changed) {
+        const int id = (products->begin() + static_cast<std::ptrdiff_t>(position))->first;
+        auto before = built_.find(id);
+        if (before == built_.end())
+            return nullptr;
+        Built next{product, catalogueRecordOf(families, product->product_family_id()), catalogueRecordOf(images, product->product_image_id()),
+                   {}, nullptr};
+        const auto found = linesByProduct_.constFind(product->id());
+        next.lines = found == linesByProduct_.cend() ? noLines : *found;
+        next.model = build(*product, next);
+        *out->find(id) = next.model;
+        *before = std::move(next);
+    }
+    return out;
+}
+
 UIProductsById CatalogueAssembly::operator()(const SharedIdMap<products::Product>& products,
                                              const SharedIdMap<products::ProductFamily>& families,
                                              const SharedIdMap<products::ProductImage>& images,
@@ -52,9 +97,11 @@ UIProductsById CatalogueAssembly::operator()(const SharedIdMap<products::Product
         vendors_ = vendors;
         vendorsById_.reset();
         built_.clear();
+        last_ = nullptr;
     }
     if (vendorProducts != vendorProducts_) {
         vendorProducts_ = vendorProducts;
+        last_ = nullptr;
         linesByProduct_.clear();
         if (vendorProducts)
             for (const auto& [id, line] : *vendorProducts)
@@ -63,8 +110,17 @@ UIProductsById CatalogueAssembly::operator()(const SharedIdMap<products::Product
     }
     if (!products) {
         built_.clear();
+        products_ = nullptr;
+        last_ = nullptr;
         return out;
     }
+    if (auto fast = afterProductChanges(products, families, images)) {
+        products_ = products;
+        last_ = fast;
+        return fast;
+    }
+    families_ = families;
+    images_ = images;
 
     QHash<int, Built> next;
     next.reserve(static_cast<qsizetype>(products->size()));
@@ -82,17 +138,14 @@ UIProductsById CatalogueAssembly::operator()(const SharedIdMap<products::Product
             next.insert(id, std::move(*before));
             continue;
         }
-        std::vector<vendors::Product> own;
-        own.reserve(lines.size());
-        for (const auto& line : lines)
-            own.push_back(*line);
-        auto model = std::make_shared<UIProduct>(
-            UIProduct::fromGrpc(*product, catalogueCopyOf(family), catalogueCopyOf(image), lines.empty() ? nullptr : &own, &vendorsById()));
-        ++lastBuilt_;
-        out->insert(id, model);
-        next.insert(id, Built{product, std::move(family), std::move(image), lines, std::move(model)});
+        Built inputs{product, std::move(family), std::move(image), lines, nullptr};
+        inputs.model = build(*product, inputs);
+        out->insert(id, inputs.model);
+        next.insert(id, std::move(inputs));
     }
     built_ = std::move(next);
+    products_ = products;
+    last_ = out;
     return out;
 }
 

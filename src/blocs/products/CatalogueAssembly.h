@@ -36,12 +36,24 @@ private:
     };
 
     const VendorsById& vendorsById();
+    std::shared_ptr<UIProduct> build(const products::Product& product, const Built& inputs);
+    // The catalogue before with only the products whose records changed built again, when
+    // nothing but product records changed and the ids are the same in the same order; none
+    // otherwise.
+    std::shared_ptr<OrderedMap<int, std::shared_ptr<UIProduct>>> afterProductChanges(const SharedIdMap<products::Product>& products,
+                                                                                     const SharedIdMap<products::ProductFamily>& families,
+                                                                                     const SharedIdMap<products::ProductImage>& images);
 
     QHash<int, Built> built_;
     SharedIdMap<vendors::Vendor> vendors_;
     std::unique_ptr<VendorsById> vendorsById_;
     SharedIdMap<vendors::Product> vendorProducts_;
     QHash<int, Lines> linesByProduct_;
+    // The inputs and the answer of the last call.
+    SharedIdMap<products::Product> products_;
+    SharedIdMap<products::ProductFamily> families_;
+    SharedIdMap<products::ProductImage> images_;
+    UIProductsById last_;
     std::size_t lastBuilt_ = 0;
 };
 

@@ -80,6 +80,7 @@ std::vector<std::shared_ptr<VendorProduct>> vendorProductsOf(const IdMap<vendors
                                                              const UIProductList& products)
 {
     QHash<int, std::shared_ptr<UIProduct>> byId;
+    byId.reserve(static_cast<qsizetype>(products.size()));
     for (const auto& p : products)
         byId.insert(p->id, p);
     VendorsById vendorsById;

@@ -117,6 +117,10 @@ TEST(ProductCatalogue, AnAssemblyAfterAChangeBuildsOnlyTheProductsWhoseRecordsCh
         {"product 3 renamed as product 2", [&] { replaceProduct(productMessage(3, "C", "Crisps", 5, 0, {skuMessage(12, "Each", 1)})); }, {3}},
         {"product 3's SKU replaced", [&] { replaceProduct(productMessage(3, "C", "Crisps", 5, 0, {skuMessage(13, "Each", 1)})); }, {3}},
         {"product 1 without its case SKU", [&] { replaceProduct(productMessage(1, "A", "Cola", 5, 9, {skuMessage(10, "Each", 1)})); }, {1}},
+        {"product 2 moved to family 5 and image 9", [&] { replaceProduct(productMessage(2, "B", "Crisps", 5, 9, {skuMessage(11, "Each", 1)})); },
+         {2}},
+        {"product 2 back without family and image", [&] { replaceProduct(productMessage(2, "B", "Crisps", 0, 0, {skuMessage(11, "Each", 1)})); },
+         {2}},
         {"family 5 renamed", [&] { caches.families = idMapOf<products::ProductFamily>({familyMessage(5, "Cold drinks", "DR")}); }, {1, 3}},
         {"the vendor line moved to product 2", [&] { caches.lines = idMapOf<vendors::Product>({vendorLineMessage(1, 3, "Cola 12", "V1", 2)}); },
          {1, 2}},
@@ -127,6 +131,14 @@ TEST(ProductCatalogue, AnAssemblyAfterAChangeBuildsOnlyTheProductsWhoseRecordsCh
              caches.images = idMapOf<products::ProductImage>({other});
          }, {1}},
         {"new vendors", [&] { caches.vendors = idMapOf<vendors::Vendor>({vendorMessage(3, "Pepsi Co")}); }, {1, 2, 3}},
+        {"the same records in another order", [&] {
+             auto reordered = std::make_shared<IdMap<products::Product>>();
+             for (int id : {3, 1, 2})
+                 reordered->insert(id, caches.products->at(id));
+             caches.products = reordered;
+         }, {}},
+        {"product 1 renamed after the new order", [&] { replaceProduct(productMessage(1, "A", "Cola Zero", 5, 9, {skuMessage(10, "Each", 1)})); },
+         {1}},
         {"product 3 gone", [&] {
              auto kept = std::make_shared<IdMap<products::Product>>();
              for (const auto& [id, record] : *caches.products)
@@ -147,7 +159,7 @@ TEST(ProductCatalogue, AnAssemblyAfterAChangeBuildsOnlyTheProductsWhoseRecordsCh
         // Kept or built, the catalogue is the one a fresh assembly makes.
         const auto fresh = productrules::assembleProductsById(caches.products.get(), caches.families.get(), caches.images.get(),
                                                               caches.lines.get(), caches.vendors.get());
-        ASSERT_EQ(after->size(), fresh->size()) << step.change;
+        ASSERT_EQ(after->keys(), fresh->keys()) << step.change;
         for (const auto& [id, model] : *fresh) {
             const auto& got = *after->at(id);
             EXPECT_EQ(got.title, model->title) << step.change;
