@@ -71,4 +71,18 @@ std::vector<std::shared_ptr<T>> freedTogetherOffThread(std::vector<std::shared_p
     return list;
 }
 
+// A value let go of whose freeing would hold the screen (a long list, its groups), freed on
+// a worker thread instead. It must share nothing the application's thread changes; without
+// an application it is freed at once.
+template <class T>
+void freedOffThread(T value)
+{
+    auto* doomed = new T(std::move(value));
+    if (!QCoreApplication::instance()) {
+        delete doomed;
+        return;
+    }
+    QThreadPool::globalInstance()->start([doomed] { delete doomed; });
+}
+
 } // namespace olp

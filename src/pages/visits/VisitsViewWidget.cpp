@@ -1,5 +1,7 @@
 #include "pages/visits/VisitsViewWidget.h"
 
+#include <utility>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -629,7 +631,14 @@ VisitsViewWidget::Grouped VisitsViewWidget::groupVisits(const std::shared_ptr<co
 void VisitsViewWidget::applyGrouped(const UIVisitList& list, const std::shared_ptr<const UIVisitList>& shared,
                                     const SharedUIVisits& exceptions, Grouped grouped)
 {
-    shownList_ = list;
+    // A long list shown before, its stops and figures are let go of on a worker: freeing
+    // them here would hold the frame that shows the new list.
+    const bool freeApart = shownList_.size() >= kFreedApartFrom;
+    std::shared_ptr<const ShownVisits> lastShown = freeApart ? shownVisits_.valueOr(nullptr) : nullptr;
+    if (freeApart)
+        freedOffThread(std::exchange(shownList_, list));
+    else
+        shownList_ = list;
     ++shownLists_;
     // A search that finds nothing keeps the last figures (with the exceptions of now); a day
     // without visits has none.
@@ -637,8 +646,13 @@ void VisitsViewWidget::applyGrouped(const UIVisitList& list, const std::shared_p
         shownVisits_.add(std::make_shared<const ShownVisits>(ShownVisits{shared, exceptions, std::move(grouped.totals)}));
     else if (const auto last = shownVisits_.valueOr(nullptr); last && last->exceptions != exceptions)
         shownVisits_.add(std::make_shared<const ShownVisits>(ShownVisits{last->list, exceptions, std::nullopt}));
+    if (freeApart)
+        freedOffThread(std::move(lastShown));
     if (segment_ == 0) {
-        stops_ = std::move(grouped.stops);
+        if (freeApart)
+            freedOffThread(std::exchange(stops_, std::move(grouped.stops)));
+        else
+            stops_ = std::move(grouped.stops);
         stopFooters_ = std::move(grouped.footers);
         stopPosIds_ = std::move(grouped.posIds);
         stopHeightsWidth_[0] = stopHeightsWidth_[1] = -1;

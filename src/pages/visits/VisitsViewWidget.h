@@ -75,6 +75,8 @@ public:
     // A shown list of at least this many visits is grouped into stops and totalled on a
     // worker thread; the stops and totals shown before stay until the answer is in.
     static constexpr std::size_t kGroupedApartFrom = 2000;
+    // A shown list this long is let go of (with its stops) on a worker thread.
+    static constexpr std::size_t kFreedApartFrom = 2000;
     void setGroupedApartFrom(std::size_t visits) { groupedApartFrom_ = visits; }
     // True while the list last searched is being grouped on a worker thread.
     bool isGrouping() const { return grouping_; }
