@@ -3,37 +3,18 @@
 // What the operations view's controls open: the routes and point-of-sale type filters, the
 // pick orders of the shown days, the visits' PDF and a visit's page.
 
-#include <utility>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <memory>
+
+#include <QPointer>
+
 #include "blocs/VisitsBloc.h"
 #include "documents/VisitsReportPdf.h"
-#include "pages/visits/VisitExceptionsRowWidget.h"
-#include "pages/visits/VisitStopTileWidget.h"
-#include "pages/visits/VisitsTableWidget.h"
-#include "pages/visits/VisitsTotalsWidget.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
-#include "ui/LazyListView.h"
-#include "ui/Navigator.h"
-#include "ui/dates/DateFields.h"
-#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PosTypePicker.h"
 #include "ui/pickers/RoutesPicker.h"
-#include "ui/search/CategorySearchBuilder.h"
-#include "ui/SessionFeed.h"
 #include "ui/shell/PageOpeners.h"
-#include "ui/theme/ZizidTheme.h"
-#include "ui/widgets/FlowLayout.h"
-#include "ui/widgets/LoadFailedView.h"
-#include "utils/DatePicking.h"
 #include "utils/Logger.h"
-#include "utils/OffThread.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {
