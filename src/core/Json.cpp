@@ -181,6 +181,15 @@ private:
     std::optional<QString> string()
     {
         ++i_; // opening quote
+        // A text without escapes is one copy of its characters.
+        qsizetype end = i_;
+        while (end < s_.size() && s_[end] != u'"' && s_[end] != u'\\' && s_[end].unicode() >= 0x20)
+            ++end;
+        if (end < s_.size() && s_[end] == u'"') {
+            QString plain = s_.mid(i_, end - i_);
+            i_ = end + 1;
+            return plain;
+        }
         QString out;
         while (i_ < s_.size()) {
             const QChar c = s_[i_++];

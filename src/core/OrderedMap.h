@@ -29,48 +29,40 @@ public:
     // Sets the value of a key, appending the key when it is new.
     void insert(const K& key, V value)
     {
-        const qsizetype before = index_.size();
-        qsizetype& at = index_[key]; // one look-up: a new key gets a slot
-        if (index_.size() == before) {
-            entries_[static_cast<std::size_t>(at)].second = std::move(value);
+        if (V* v = find(key)) {
+            *v = std::move(value);
             return;
         }
-        at = static_cast<qsizetype>(entries_.size());
-        try {
-            entries_.emplace_back(key, std::move(value));
-        } catch (...) {
-            index_.remove(key);
-            throw;
-        }
+        append(key, std::move(value));
     }
 
     // Makes room for that many keys.
     void reserve(std::size_t count)
     {
         entries_.reserve(count);
-        index_.reserve(static_cast<qsizetype>(count));
+        if (count > kLinearUpTo)
+            index_.reserve(static_cast<qsizetype>(count));
     }
 
     // The value of a key, created (default) and appended when the key is new.
     V& operator[](const K& key)
     {
-        if (auto it = index_.constFind(key); it != index_.constEnd())
-            return entries_[*it].second;
-        index_.insert(key, static_cast<qsizetype>(entries_.size()));
-        entries_.emplace_back(key, V{});
+        if (V* v = find(key))
+            return *v;
+        append(key, V{});
         return entries_.back().second;
     }
 
-    bool contains(const K& key) const { return index_.contains(key); }
+    bool contains(const K& key) const { return position(key) >= 0; }
     const V* find(const K& key) const
     {
-        auto it = index_.constFind(key);
-        return it == index_.constEnd() ? nullptr : &entries_[*it].second;
+        const qsizetype at = position(key);
+        return at < 0 ? nullptr : &entries_[static_cast<std::size_t>(at)].second;
     }
     V* find(const K& key)
     {
-        auto it = index_.constFind(key);
-        return it == index_.constEnd() ? nullptr : &entries_[*it].second;
+        const qsizetype at = position(key);
+        return at < 0 ? nullptr : &entries_[static_cast<std::size_t>(at)].second;
     }
     const V& at(const K& key) const
     {
@@ -86,16 +78,17 @@ public:
 
     bool remove(const K& key)
     {
-        auto it = index_.constFind(key);
-        if (it == index_.constEnd())
+        const qsizetype pos = position(key);
+        if (pos < 0)
             return false;
-        const qsizetype pos = *it;
-        // The key may be the entry's own, which the erase overwrites: out of the index first.
-        index_.erase(it);
+        if (indexed_) {
+            // The key may be the entry's own, which the erase overwrites: out of the index first.
+            index_.remove(key);
+            for (auto i = index_.begin(); i != index_.end(); ++i)
+                if (*i > pos)
+                    --*i;
+        }
         entries_.erase(entries_.begin() + pos);
-        for (auto i = index_.begin(); i != index_.end(); ++i)
-            if (*i > pos)
-                --*i;
         return true;
     }
 
@@ -103,6 +96,7 @@ public:
     {
         entries_.clear();
         index_.clear();
+        indexed_ = false;
     }
 
     std::vector<K> keys() const
@@ -132,8 +126,49 @@ public:
     bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
 private:
+    // Up to this many keys a look-up walks the entries: most maps (a decoded JSON object, a
+    // small lookup) stay that small, and the index would cost more to build than it saves.
+    static constexpr std::size_t kLinearUpTo = 8;
+
+    // The place of a key in entries_, or -1.
+    qsizetype position(const K& key) const
+    {
+        if (indexed_) {
+            const auto it = index_.constFind(key);
+            return it == index_.constEnd() ? -1 : *it;
+        }
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].first == key)
+                return static_cast<qsizetype>(i);
+        return -1;
+    }
+
+    // Appends a key known to be new; past the linear size the keys get their index.
+    void append(const K& key, V value)
+    {
+        entries_.emplace_back(key, std::move(value));
+        try {
+            if (indexed_) {
+                index_.insert(key, static_cast<qsizetype>(entries_.size() - 1));
+            } else if (entries_.size() > kLinearUpTo) {
+                index_.clear();
+                index_.reserve(static_cast<qsizetype>(entries_.size()));
+                for (std::size_t i = 0; i < entries_.size(); ++i)
+                    index_.insert(entries_[i].first, static_cast<qsizetype>(i));
+                indexed_ = true;
+            }
+        } catch (...) {
+            entries_.pop_back();
+            if (indexed_)
+                index_.remove(key);
+            throw;
+        }
+    }
+
     std::vector<value_type> entries_;
+    // Every key's place in entries_ once indexed_ (set past kLinearUpTo keys; it stays set).
     QHash<K, qsizetype> index_;
+    bool indexed_ = false;
 };
 
 } // namespace olp

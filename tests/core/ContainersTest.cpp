@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -42,6 +43,58 @@ TEST(OrderedMap, RemovingByAKeyHeldInTheMapRemovesThatKeyOnly)
     ASSERT_NE(m.find(QStringLiteral("b")), nullptr);
     EXPECT_EQ(*m.find(QStringLiteral("b")), 2);
     EXPECT_EQ(m.value(QStringLiteral("c")), 3);
+}
+
+TEST(OrderedMap, SmallAndLargeMapsAnswerAlike)
+{
+    // Few keys are looked up by walking the entries, many through an index: every size, grown
+    // past that boundary and shrunk back, answers as a plain list of pairs does.
+    for (int size : {0, 1, 7, 8, 9, 10, 30}) {
+        OrderedMap<QString, int> m;
+        std::vector<std::pair<QString, int>> model;
+        const auto check = [&](const char* step) {
+            ASSERT_EQ(m.size(), model.size()) << size << step;
+            std::vector<QString> keys;
+            for (const auto& [k, v] : model) {
+                keys.push_back(k);
+                ASSERT_NE(m.find(k), nullptr) << size << step << k.toStdString();
+                EXPECT_EQ(*m.find(k), v) << size << step;
+            }
+            EXPECT_EQ(m.keys(), keys) << size << step;
+            EXPECT_FALSE(m.contains(QStringLiteral("absent"))) << size << step;
+        };
+        for (int i = 0; i < size; ++i) {
+            m.insert(QString::number(i), i);
+            model.emplace_back(QString::number(i), i);
+        }
+        check(" built");
+        for (int i = 0; i < size; i += 3) {
+            m[QString::number(i)] = 100 + i; // keeps its place
+            model[static_cast<std::size_t>(i)].second = 100 + i;
+        }
+        check(" assigned");
+        for (int i = size - 1; i >= 0; i -= 2) {
+            ASSERT_TRUE(m.remove(QString::number(i)));
+            model.erase(model.begin() + i);
+        }
+        check(" thinned");
+        for (int i = 0; i < size; i += 4) {
+            const QString k = QString::number(i);
+            m.insert(k, -i);
+            auto it = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == k; });
+            if (it != model.end())
+                it->second = -i;
+            else
+                model.emplace_back(k, -i);
+        }
+        check(" refilled");
+        m.clear();
+        model.clear();
+        check(" cleared");
+        m.insert(QStringLiteral("again"), 1);
+        model.emplace_back(QStringLiteral("again"), 1);
+        check(" after clear");
+    }
 }
 
 TEST(Json, WritesMembersInInsertionOrderAndTellsIntegersFromDoubles)
@@ -105,6 +158,33 @@ TEST(Json, ALoneSurrogateSurvivesAFileRoundTrip)
     const auto back = Json::parse(text.toUtf8());
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, *value);
+}
+
+TEST(Json, TextsWithAndWithoutEscapesParseToTheirCharacters)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {R"("")", QString()},
+        {R"("plain text")", QStringLiteral("plain text")},
+        {R"("a\"b")", QStringLiteral("a\"b")},
+        {R"("tab\there")", QStringLiteral("tab\there")},
+        {R"("\u00e9t\u00E9")", QString::fromUtf8("\u00e9t\u00e9")},
+        {"\"caf\xc3\xa9 \xe2\x82\xac\"", QString::fromUtf8("caf\u00e9 \u20ac")},
+        {R"("end\\")", QStringLiteral("end\\")},
+    };
+    for (const auto& [text, expected] : cases) {
+        const auto parsed = Json::parse(QString::fromUtf8(text));
+        ASSERT_TRUE(parsed) << text;
+        EXPECT_EQ(parsed->toString(QStringLiteral("<none>")), expected) << text;
+        const auto inObject = Json::parse(QStringLiteral("{\"k\":") + QString::fromUtf8(text) + QStringLiteral(",\"n\":1}"));
+        ASSERT_TRUE(inObject) << text;
+        EXPECT_EQ((*inObject)[QStringLiteral("k")].toString(), expected) << text;
+    }
+    // A raw control character, or no closing quote, is no text.
+    for (const char* bad : {"\"a\nb\"", "\"abc", "\"abc\\"}) {
+        QString error;
+        EXPECT_FALSE(Json::parse(QString::fromUtf8(bad), &error)) << bad;
+        EXPECT_FALSE(error.isEmpty()) << bad;
+    }
 }
 
 TEST(Json, MalformedTextGivesAnErrorNotAValue)
