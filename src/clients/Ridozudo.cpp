@@ -275,14 +275,30 @@ rx::Future<rx::Unit> Ridozudo::loadOneDayOverrides(std::optional<QDateTime> from
     call(OLP_RPC(routes::RoutesService, OneDayOverrides), std::move(request))
         .then(
             [this, done, watch](const std::shared_ptr<routes::OneDayOverridesResponse>& r) {
-                auto grouped = std::make_shared<OneDayOverridesByDate>();
+                std::vector<Shared<routes::OneDayOverride>> fresh;
+                fresh.reserve(static_cast<std::size_t>(r->one_day_overrides_size()));
                 for (auto& o : *r->mutable_one_day_overrides()) {
                     auto shared = std::make_shared<routes::OneDayOverride>();
                     shared->Swap(&o);
-                    (*grouped)[shared->planned_date().seconds()].push_back(shared);
+                    fresh.push_back(std::move(shared));
                 }
+                // A record that did not change stays the one held, and an answer that changed
+                // nothing publishes nothing: the schedules planned from it are not made again.
+                const auto held = oneDayOverridesByDate.valueOr(nullptr);
+                std::vector<Shared<routes::OneDayOverride>> heldList;
+                if (held)
+                    for (const auto& [seconds, list] : *held)
+                        heldList.insert(heldList.end(), list.begin(), list.end());
+                const auto kept = keepUnchangedRecords<routes::OneDayOverride>(heldList, fresh);
                 setUploadingStatus(false);
-                caches_.oneDayOverridesByDate.add(grouped);
+                // (The held records are grouped by date, the answer's in its own order.)
+                const bool same = kept.kept == fresh.size() && heldList.size() == fresh.size();
+                if (!held || !same) {
+                    auto grouped = std::make_shared<OneDayOverridesByDate>();
+                    for (const auto& o : *kept.list)
+                        (*grouped)[o->planned_date().seconds()].push_back(o);
+                    caches_.oneDayOverridesByDate.add(grouped);
+                }
                 sendLog(QStringLiteral("[Network] Loaded one day overrides in ") + watch->seconds() + QStringLiteral("s"));
                 done.resolve(rx::Unit{});
             },

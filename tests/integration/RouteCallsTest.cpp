@@ -1,4 +1,5 @@
 // The route, schedule-range and one-day-override calls against the stand-in backend.
+#include <algorithm>
 #include <functional>
 
 #include "integration/support/FieldCallsSupport.h"
@@ -291,6 +292,40 @@ TEST_F(RouteCallsTest, FailedWritesPushTheirTextLogItAndKeepTheRoutes)
     }
     EXPECT_EQ(r.routes.value(), cache);
     EXPECT_TRUE(callsOf(kListLocations).empty() && callsOf(kListRoutes).size() == 1u) << "a failed save reloads nothing";
+}
+
+TEST_F(RouteCallsTest, OverridesLoadedAgainKeepTheRecordsThatDidNotChange)
+{
+    auto& r = Ridozudo::instance();
+    const QDateTime day(today().addDays(4), QTime(0, 0), Qt::UTC);
+    ASSERT_TRUE(await(r.setOneDayOverrides({overrideOf(1, 1, day.toSecsSinceEpoch()), overrideOf(1, 2, day.toSecsSinceEpoch())})).success);
+    await(r.loadOneDayOverrides(day, day.addDays(1)));
+    const auto first = r.oneDayOverridesByDate.valueOr(nullptr);
+    ASSERT_TRUE(first && first->find(day.toSecsSinceEpoch()));
+    const auto onDay = *first->find(day.toSecsSinceEpoch());
+    ASSERT_EQ(onDay.size(), 2u);
+
+    // Nothing changed on the backend: the cache keeps its records and publishes no new map.
+    await(r.loadOneDayOverrides(day, day.addDays(1)));
+    EXPECT_EQ(r.oneDayOverridesByDate.valueOr(nullptr), first);
+
+    // One changed: a new map, the unchanged record the one held before, the changed one new.
+    auto changed = overrideOf(1, 2, day.toSecsSinceEpoch());
+    changed.set_type_of_work("collect");
+    ASSERT_TRUE(await(r.setOneDayOverrides({changed})).success);
+    await(r.loadOneDayOverrides(day, day.addDays(1)));
+    const auto again = r.oneDayOverridesByDate.valueOr(nullptr);
+    ASSERT_TRUE(again && again != first && again->find(day.toSecsSinceEpoch()));
+    const auto now = *again->find(day.toSecsSinceEpoch());
+    ASSERT_EQ(now.size(), 2u);
+    for (const auto& o : now) {
+        const auto was = std::find_if(onDay.begin(), onDay.end(), [&o](const auto& h) { return h->id() == o->id(); });
+        ASSERT_NE(was, onDay.end());
+        if (o->point_of_sale_id() == 1)
+            EXPECT_EQ(o, *was) << "the unchanged record is kept";
+        else
+            EXPECT_TRUE(o != *was && o->type_of_work() == "collect");
+    }
 }
 
 } // namespace OLP_TEST_FILE

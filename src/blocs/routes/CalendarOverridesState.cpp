@@ -2,9 +2,22 @@
 
 #include "blocs/routes/CalendarBackendCalls.h"
 
+#include <algorithm>
+
 namespace olp {
 
 namespace {
+
+// Whether two lists hold the same records, in the same order (the client keeps a record
+// that did not change as it was).
+bool sameRecords(const SharedList<routes::OneDayOverride>& a, const SharedList<routes::OneDayOverride>& b)
+{
+    if (a == b)
+        return true;
+    if (!a || !b || a->size() != b->size())
+        return false;
+    return std::equal(a->begin(), a->end(), b->begin());
+}
 
 SharedList<routes::OneDayOverride> sharedCalendarOverrides(const editrules::Overrides& overrides)
 {
@@ -22,10 +35,15 @@ CalendarOverridesState::CalendarOverridesState(CalendarOverridesBackend backend)
     changedOverrides_.add({});
     changedRoutes_.add({});
     subscriptions_ += backend_.oneDayOverrides.listen([this](const SharedList<routes::OneDayOverride>& o) {
+        const auto changed = changedOverrides_.valueOr({});
+        // The records shown, again (a reload that found nothing new): the calendar stays as it is.
+        if (changed.empty() && !editing_ && shown_ && sameRecords(shown_, o)) {
+            stored_ = o;
+            return;
+        }
         stored_ = o;
         // Changes not yet saved (a save that failed, say) stay in view over the loaded list,
         // so the calendar shows what the next save sends.
-        const auto changed = changedOverrides_.valueOr({});
         if (changed.empty()) {
             editing_.reset();
             showOverrides(o);

@@ -1,5 +1,7 @@
 #include "blocs/visits/PlannedVisitRules.h"
 
+#include <algorithm>
+
 #include <QHash>
 
 #include "models/UIPos.h"
@@ -208,29 +210,35 @@ VisitMessages mergePlannedWithRecorded(const VisitMessages& planned, const Visit
     auto key = [](const visits::Visit& v) {
         return (static_cast<quint64>(static_cast<quint32>(v.route_id())) << 32) | static_cast<quint32>(v.sku_location_id());
     };
-    // The recorded visits of each route and SKU location, in their order.
-    QHash<quint64, std::vector<std::size_t>> byKey;
-    byKey.reserve(static_cast<qsizetype>(recorded.size()));
+    // The recorded visits by route and SKU location, each key's in their order: the n-th
+    // planned visit of a key is the n-th recorded one of it.
+    std::vector<std::pair<quint64, std::size_t>> byKey;
+    byKey.reserve(recorded.size());
     for (std::size_t i = 0; i < recorded.size(); ++i)
-        byKey[key(*recorded[i])].push_back(i);
-    QHash<quint64, std::size_t> nextOfKey;
+        byKey.emplace_back(key(*recorded[i]), i);
+    std::sort(byKey.begin(), byKey.end());
+    // At the first place of each key: how many of its recorded visits are taken.
+    std::vector<std::size_t> takenOfKey(byKey.size(), 0);
     std::vector<bool> taken(recorded.size(), false);
 
     VisitMessages out;
     out.reserve(planned.size() + recorded.size());
     for (const auto& p : planned) {
         const quint64 k = key(*p);
-        auto it = byKey.constFind(k);
-        if (it == byKey.constEnd()) {
+        const auto first = std::lower_bound(byKey.begin(), byKey.end(), std::pair<quint64, std::size_t>(k, 0));
+        if (first == byKey.end() || first->first != k) {
             out.push_back(p);
             continue;
         }
-        std::size_t& next = nextOfKey[k];
-        if (next >= it->size()) {
+        const auto start = static_cast<std::size_t>(first - byKey.begin());
+        std::size_t& next = takenOfKey[start];
+        const std::size_t at = start + next;
+        if (at >= byKey.size() || byKey[at].first != k) {
             out.push_back(p);
             continue;
         }
-        const std::size_t index = (*it)[next++];
+        ++next;
+        const std::size_t index = byKey[at].second;
         taken[index] = true;
         out.push_back(recorded[index]);
     }

@@ -213,21 +213,27 @@ void VisitDaysState::replan()
                       plannedOverridesOfDays(overrides, selection_.front(), selection_.back())};
     if (planned_ == inputs)
         return;
+    ScheduleInputs scheduleInputs{routes, locations, inputs.overrides, selection_.front(), selection_.back()};
     planned_ = std::move(inputs);
     ++plansMade_;
-    std::vector<int> skipped;
-    auto planned = getVisitsFromScheduleItems(routeMap, locationMap, overrides, selection_.front(), selection_.back(), &skipped);
-    for (const int id : skipped) {
-        if (skippedScheduleItems_.contains(id))
-            continue;
-        skippedScheduleItems_.insert(id);
-        logger().addToLog(QStringLiteral("Schedule item ") + QString::number(id)
-                          + QStringLiteral(" has no weeks in rotation; it plans no visit"));
+    if (!scheduled_ || scheduledFor_ != scheduleInputs) {
+        std::vector<int> skipped;
+        scheduled_ = std::make_shared<const VisitMessages>(
+            getVisitsFromScheduleItems(routeMap, locationMap, overrides, selection_.front(), selection_.back(), &skipped));
+        scheduledFor_ = std::move(scheduleInputs);
+        ++schedulesRead_;
+        for (const int id : skipped) {
+            if (skippedScheduleItems_.contains(id))
+                continue;
+            skippedScheduleItems_.insert(id);
+            logger().addToLog(QStringLiteral("Schedule item ") + QString::number(id)
+                              + QStringLiteral(" has no weeks in rotation; it plans no visit"));
+        }
     }
     if (selectionKind_ == SelectionKind::today)
-        loaded_ = std::make_shared<VisitMessages>(mergePlannedWithRecorded(planned, *recorded_));
+        loaded_ = std::make_shared<VisitMessages>(mergePlannedWithRecorded(*scheduled_, *recorded_));
     else
-        loaded_ = std::make_shared<VisitMessages>(std::move(planned));
+        loaded_ = scheduled_;
     refilterPoses();
 }
 

@@ -77,6 +77,8 @@ public:
     int dateRangeLoadsShown() const { return loadsShown_; }
     // How many times the schedules' plan of a selection from today on was made.
     int plansMade() const { return plansMade_; }
+    // How often the schedules were read for a plan (a plan of days planned before reuses it).
+    int schedulesRead() const { return schedulesRead_; }
 
     // Selects the days (first = start, last = end; one for a single day) and reloads the
     // one-day overrides of that span. Each day is taken by its calendar date in its own
@@ -170,6 +172,19 @@ private:
     };
     std::optional<PlanInputs> planned_;
     int plansMade_ = 0;
+    // The visits the schedules plan for the selected days, with what they were planned from:
+    // days planned before and chosen again (today after a range, say) are not planned again.
+    struct ScheduleInputs {
+        std::shared_ptr<const void> routes;
+        std::shared_ptr<const void> locations;
+        std::string overrides;
+        QDateTime first;
+        QDateTime last;
+        bool operator==(const ScheduleInputs&) const = default;
+    };
+    std::optional<ScheduleInputs> scheduledFor_;
+    std::shared_ptr<const VisitMessages> scheduled_;
+    int schedulesRead_ = 0;
     // The number of the latest build of the list (an older one's answer is dropped).
     std::uint64_t dateRangeBuilds_ = 0;
     bool building_ = false;

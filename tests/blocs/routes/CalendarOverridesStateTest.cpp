@@ -79,6 +79,26 @@ TEST(CalendarOverridesState, EachCachedListIsShownAndTheBlocTold)
     EXPECT_EQ(f.shownChanges, before + 1);
 }
 
+TEST(CalendarOverridesState, TheSameRecordsLoadedAgainLeaveTheCalendarAsItWas)
+{
+    Fixture f;
+    const auto list = cachedList({7, 8});
+    f.cached.add(list);
+    const int shown = f.shownChanges;
+
+    // A reload that found nothing new: a new list of the same records.
+    f.cached.add(std::make_shared<std::vector<std::shared_ptr<const routes::OneDayOverride>>>(*list));
+    EXPECT_EQ(f.shownChanges, shown) << "the calendar is not computed again";
+    EXPECT_EQ(f.overrides->shownOneDayOverrides(), list);
+
+    // One record new: shown, and the bloc told.
+    auto changed = std::make_shared<std::vector<std::shared_ptr<const routes::OneDayOverride>>>(*list);
+    (*changed)[1] = (*cachedList({9}))[0];
+    f.cached.add(changed);
+    EXPECT_EQ(f.shownChanges, shown + 1);
+    EXPECT_EQ(f.overrides->shownOneDayOverrides(), changed);
+}
+
 TEST(CalendarOverridesState, AnApplyTurnsTheSelectionIntoOverridesAndTellsTheSelection)
 {
     struct Case {

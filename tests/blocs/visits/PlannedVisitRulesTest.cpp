@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 #include <QUuid>
 
 #include "blocs/visits/PlannedVisitRules.h"
@@ -231,6 +234,47 @@ TEST(PlannedVisits, RecordedVisitsReplaceTheirPlanThenFollowInOrder)
     const auto merged = mergePlannedWithRecorded({planA, planB, planC}, {x, y, z});
     EXPECT_EQ(merged, (VisitMessages{x, planB, planC, y, z}));
     EXPECT_EQ(mergePlannedWithRecorded({}, {x, z}), (VisitMessages{x, z}));
+}
+
+TEST(PlannedVisits, AMergeTakesEachKeysRecordedVisitsInTurnWhateverTheMix)
+{
+    // The plain rule: the n-th planned visit of a route and SKU location is replaced by the
+    // n-th recorded one of them; the recorded visits left follow in their order.
+    const auto plain = [](const VisitMessages& planned, const VisitMessages& recorded) {
+        std::map<std::pair<int, int>, std::vector<std::size_t>> byKey;
+        for (std::size_t i = 0; i < recorded.size(); ++i)
+            byKey[{recorded[i]->route_id(), recorded[i]->sku_location_id()}].push_back(i);
+        std::map<std::pair<int, int>, std::size_t> used;
+        std::vector<bool> taken(recorded.size(), false);
+        VisitMessages out;
+        for (const auto& p : planned) {
+            const std::pair<int, int> k{p->route_id(), p->sku_location_id()};
+            std::size_t& n = used[k];
+            if (n < byKey[k].size()) {
+                taken[byKey[k][n]] = true;
+                out.push_back(recorded[byKey[k][n++]]);
+            } else {
+                out.push_back(p);
+            }
+        }
+        for (std::size_t i = 0; i < recorded.size(); ++i)
+            if (!taken[i])
+                out.push_back(recorded[i]);
+        return out;
+    };
+    std::mt19937 random(20261230);
+    for (int round = 0; round < 200; ++round) {
+        // Few routes and locations, so that keys repeat on both sides; a negative id too.
+        auto some = [&random](const char* status, int count) {
+            VisitMessages list;
+            for (int i = 0; i < count; ++i)
+                list.push_back(visit(static_cast<int>(random() % 4) - 1, static_cast<int>(random() % 5), status, i));
+            return list;
+        };
+        const auto planned = some("Scheduled", static_cast<int>(random() % 12));
+        const auto recorded = some("Completed", static_cast<int>(random() % 12));
+        EXPECT_EQ(mergePlannedWithRecorded(planned, recorded), plain(planned, recorded)) << "round " << round;
+    }
 }
 
 TEST(PlannedVisits, VisitsOfInactivePointsOfSaleAreLeftOut)

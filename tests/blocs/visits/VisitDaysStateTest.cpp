@@ -341,4 +341,28 @@ TEST_F(VisitDaysStateTest, TodaysPlanIsMadeAgainOnlyWhenWhatItIsMadeOfChanges)
     EXPECT_EQ(state->plansMade(), plans + 4);
 }
 
+TEST_F(VisitDaysStateTest, TodayChosenAgainAfterOtherDaysReusesItsPlanOfTheSchedules)
+{
+    const QDateTime today = dates::today();
+    auto state = makeState();
+    fake.defaultVisits.add(visitList({}));
+    fake.visitAnswers[0].resolve(visitList({recordedVisit(1, "Completed", scope.clock->now().toSecsSinceEpoch())}));
+    const int read = state->schedulesRead();
+    ASSERT_GE(read, 1);
+    const auto listed = listedIds(state->visitsOnDateRangeResult().value());
+
+    // A past day, then today again: the same list, the schedules not read again.
+    state->selectDates({today.addDays(-2)});
+    fake.visitAnswers.back().resolve(visitList({}));
+    state->selectDates({today});
+    fake.visitAnswers.back().resolve(visitList({recordedVisit(1, "Completed", scope.clock->now().toSecsSinceEpoch())}));
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return !state->isBuilding(); }, 3000));
+    EXPECT_EQ(state->schedulesRead(), read);
+    EXPECT_EQ(listedIds(state->visitsOnDateRangeResult().value()), listed);
+
+    // New routes are read.
+    fake.routes.add(std::make_shared<IdMap<routes::Route>>());
+    EXPECT_EQ(state->schedulesRead(), read + 1);
+}
+
 } // namespace OLP_TEST_FILE
