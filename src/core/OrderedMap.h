@@ -29,6 +29,23 @@ public:
     // Sets the value of a key, appending the key when it is new.
     void insert(const K& key, V value)
     {
+        if (indexed_) {
+            // One look-up: a new key gets its slot.
+            const qsizetype before = index_.size();
+            qsizetype& at = index_[key];
+            if (index_.size() == before) {
+                entries_[static_cast<std::size_t>(at)].second = std::move(value);
+                return;
+            }
+            at = static_cast<qsizetype>(entries_.size());
+            try {
+                entries_.emplace_back(key, std::move(value));
+            } catch (...) {
+                index_.remove(key);
+                throw;
+            }
+            return;
+        }
         if (V* v = find(key)) {
             *v = std::move(value);
             return;
@@ -40,15 +57,26 @@ public:
     void reserve(std::size_t count)
     {
         entries_.reserve(count);
-        if (count > kLinearUpTo)
-            index_.reserve(static_cast<qsizetype>(count));
+        if (count <= kLinearUpTo)
+            return;
+        // A map made for that many keys is indexed from the start.
+        index_.reserve(static_cast<qsizetype>(count));
+        if (!indexed_) {
+            for (std::size_t i = 0; i < entries_.size(); ++i)
+                index_.insert(entries_[i].first, static_cast<qsizetype>(i));
+            indexed_ = true;
+        }
     }
 
     // The value of a key, created (default) and appended when the key is new.
     V& operator[](const K& key)
     {
-        if (V* v = find(key))
+        if (indexed_) {
+            if (auto it = index_.constFind(key); it != index_.constEnd())
+                return entries_[static_cast<std::size_t>(*it)].second;
+        } else if (V* v = find(key)) {
             return *v;
+        }
         append(key, V{});
         return entries_.back().second;
     }

@@ -49,8 +49,12 @@ TEST(OrderedMap, SmallAndLargeMapsAnswerAlike)
 {
     // Few keys are looked up by walking the entries, many through an index: every size, grown
     // past that boundary and shrunk back, answers as a plain list of pairs does.
+    // Made for its size ahead (reserve) or not.
+    for (const bool reserved : {false, true})
     for (int size : {0, 1, 7, 8, 9, 10, 30}) {
         OrderedMap<QString, int> m;
+        if (reserved)
+            m.reserve(static_cast<std::size_t>(size));
         std::vector<std::pair<QString, int>> model;
         const auto check = [&](const char* step) {
             ASSERT_EQ(m.size(), model.size()) << size << step;
@@ -78,6 +82,8 @@ TEST(OrderedMap, SmallAndLargeMapsAnswerAlike)
             model.erase(model.begin() + i);
         }
         check(" thinned");
+        if (reserved)
+            m.reserve(static_cast<std::size_t>(size) + 20);
         for (int i = 0; i < size; i += 4) {
             const QString k = QString::number(i);
             m.insert(k, -i);
@@ -87,6 +93,8 @@ TEST(OrderedMap, SmallAndLargeMapsAnswerAlike)
             else
                 model.emplace_back(k, -i);
         }
+        m[QStringLiteral("made")] = 7; // a new key through the subscript
+        model.emplace_back(QStringLiteral("made"), 7);
         check(" refilled");
         m.clear();
         model.clear();
