@@ -75,16 +75,6 @@ PdfCheck checkPdf(const QByteArray& pdf, const QString& name, int maxPages)
     return c;
 }
 
-void settle(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        rx::Scheduler::flush();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-}
-
 } // namespace olp::test
 
 #include <QJsonArray>

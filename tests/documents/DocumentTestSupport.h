@@ -60,9 +60,6 @@ bool waitFor(const rx::Future<T>& future, int timeoutMs = 10000)
     return future.isReady();
 }
 
-// Lets queued work run for a moment.
-void settle(int ms = 50);
-
 } // namespace olp::test
 
 namespace olp::test {

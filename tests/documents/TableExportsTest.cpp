@@ -6,6 +6,7 @@
 
 #include "documents/TableExports.h"
 #include "documents/WriterFixture.h"
+#include "support/EventWaits.h"
 #include "models/ZizidTableData.h"
 #include "utils/Logger.h"
 
@@ -189,7 +190,8 @@ TEST_F(TableExportsTest, ACancelledWorkbookIsNeverSavedNorCompleted)
     xls->convertDatatableToXls(tableOf({QStringLiteral("A"), QStringLiteral("B")}, rows), QStringLiteral("T"), QStringLiteral("t"));
     xls->cancel();
     ASSERT_TRUE(waitUntil([&] { return !xls->isRunning(); }));
-    settle(100);
+    // Nothing more on its way (no worker, no queued work): a completion would have come.
+    ASSERT_TRUE(drainEvents());
     EXPECT_EQ(completed, 0);
     EXPECT_TRUE(platformScope.saveChooser->requests.empty());
 }
