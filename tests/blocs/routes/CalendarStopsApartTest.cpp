@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include "blocs/routes/CalendarScheduleBloc.h"
 #include "models/UIPos.h"
 #include "support/CalendarFixtures.h"
+#include "support/EventWaits.h"
 #include "support/TestPlatform.h"
 
 namespace OLP_TEST_FILE {
@@ -121,13 +123,36 @@ TEST(CalendarStopsApart, TheStopsShownStayUntilTheWorkerAnswersAndTheLatestWins)
     const auto before = f.bloc->currentMonthScheduleStops().value();
     ASSERT_EQ(shown(before).size(), 4u);
 
-    // A new route list: the worker starts, the list shown stays meanwhile.
+    // The shared workers held busy until the test lets them go, so that the computation
+    // asked for next cannot answer before the test has looked (however loaded the machine).
+    struct HeldWorkers {
+        QSemaphore started;
+        QSemaphore go;
+        const int count = QThreadPool::globalInstance()->maxThreadCount();
+        HeldWorkers()
+        {
+            for (int i = 0; i < count; ++i)
+                QThreadPool::globalInstance()->start([this] {
+                    started.release();
+                    go.acquire();
+                });
+            started.acquire(count);
+        }
+        void release()
+        {
+            if (released)
+                return;
+            released = true;
+            go.release(count);
+            QThreadPool::globalInstance()->waitForDone();
+        }
+        ~HeldWorkers() { release(); }
+        bool released = false;
+    } held;
+
+    // A new route list: the worker is asked, the list shown stays meanwhile.
     f.routes.add(weeklyRoute({1, 2}));
-    QElapsedTimer waited;
-    waited.start();
-    while (!f.bloc->isCalculating() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    ASSERT_TRUE(f.bloc->isCalculating());
+    ASSERT_TRUE(olp::test::waitUntil([&] { return f.bloc->isCalculating(); }));
     EXPECT_EQ(f.bloc->currentMonthScheduleStops().value(), before);
 
     // Computed at once before the worker answers: the worker's older answer is dropped.
@@ -137,7 +162,7 @@ TEST(CalendarStopsApart, TheStopsShownStayUntilTheWorkerAnswersAndTheLatestWins)
     const auto latest = shown(f.bloc->currentMonthScheduleStops().value());
     ASSERT_EQ(latest.size(), 1u);
     EXPECT_EQ(latest.front().first, 3);
-    QThreadPool::globalInstance()->waitForDone();
+    held.release();
     f.settle();
     EXPECT_EQ(shown(f.bloc->currentMonthScheduleStops().value()), latest);
 }
