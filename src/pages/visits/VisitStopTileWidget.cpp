@@ -94,7 +94,7 @@ QRect VisitStopTileWidget::visitRect(int index) const
     return QRect(kTilePadding, kTileHeader + kRowHeight * (index + 1), inner, kRowHeight);
 }
 
-void VisitStopTileWidget::paintEvent(QPaintEvent*)
+void VisitStopTileWidget::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -138,8 +138,12 @@ void VisitStopTileWidget::paintEvent(QPaintEvent*)
         for (int i = 0; i < titles.size(); ++i, x += unit)
             p.drawText(QRect(x, r.top(), unit, r.height()), Qt::AlignCenter | Qt::TextWordWrap, titles[i]);
     }
+    // Only the cards in the part being painted: a tall tile is mostly out of view.
+    const QRect exposed = event->rect();
     for (int i = 0; i < static_cast<int>(visits_.size()); ++i) {
         const QRect r = visitRect(i);
+        if (!r.intersects(exposed))
+            continue;
         if (mode_ == Mode::grid)
             paintVisitCard(p, r, *visits_[static_cast<std::size_t>(i)]);
         else

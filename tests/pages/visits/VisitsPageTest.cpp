@@ -1041,4 +1041,31 @@ TEST_F(VisitsPageTest, TheRuleEditorOpensInsideTheCatalogueDialog)
     EXPECT_EQ(chip->text(), QStringLiteral("Bag# [F]"));
 }
 
+TEST_F(VisitsPageTest, ATilePaintedInPartLooksAsThatPartOfTheWholeTile)
+{
+    const qint64 eight = QDateTime(QDate(2023, 3, 7), QTime(8, 0), Qt::LocalTime).toSecsSinceEpoch();
+    UIVisitStop stop;
+    stop.customerTitle = QStringLiteral("Harbor Foods");
+    stop.routeTitle = QStringLiteral("R7");
+    stop.date = QDateTime::fromSecsSinceEpoch(eight);
+    for (int id = 1; id <= 12; ++id)
+        stop.visits.push_back(visit(id, 5, 7, id % 3 ? QStringLiteral("Completed") : QStringLiteral("Scheduled"), eight + 60 * id,
+                                    id % 2 ? PosType::vending : PosType::delivery));
+    for (const auto mode : {VisitStopTileWidget::Mode::grid, VisitStopTileWidget::Mode::list}) {
+        VisitStopTileWidget tile;
+        tile.setStop(stop, mode, false);
+        tile.resize(900, VisitStopTileWidget::heightFor(stop, mode, 900));
+        ASSERT_GT(tile.height(), 300);
+        QImage whole(tile.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::magenta);
+        tile.render(&whole);
+        // A band through the middle, as when the tile is half scrolled out of view.
+        const QRect band(0, tile.height() / 2 - 40, tile.width(), 90);
+        QImage part(tile.size(), QImage::Format_ARGB32_Premultiplied);
+        part.fill(Qt::magenta);
+        tile.render(&part, band.topLeft(), QRegion(band));
+        EXPECT_EQ(part.copy(band), whole.copy(band)) << (mode == VisitStopTileWidget::Mode::grid ? "grid" : "list");
+    }
+}
+
 } // namespace OLP_TEST_FILE
