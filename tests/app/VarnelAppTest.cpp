@@ -10,6 +10,7 @@
 
 #include "app/AppStateTracking.h"
 #include "app/VarnelApp.h"
+#include "blocs/BlocProvider.h"
 #include "clients/Ridozudo.h"
 #include "pages/home/HomePage.h"
 #include "support/TestPlatform.h"
@@ -44,6 +45,9 @@ protected:
             a->close();
         QApplication::processEvents();
         resetPageRegistrationsForTests();
+        // The window built the registry's blocs in this test's session; the next test's
+        // session ends their listening, so they must not be handed to it.
+        BlocProvider::resetForTests();
     }
     test::TestPlatformScope scope{TargetPlatform::Linux};
 };

@@ -404,6 +404,9 @@ struct ReportDesignerFixture {
     void setUp()
     {
         setConsoleEnabled(false);
+        // The tag pickers follow the client's account through the registry's settings bloc:
+        // one built in an earlier session no longer listens, so this test builds its own.
+        BlocProvider::resetForTests();
         fake.models.add(designerModels());
         bloc = std::make_shared<ReportsBloc>(fake.backend());
         settle();
