@@ -27,7 +27,7 @@
 #include "SeedGenerator.h"
 #include "Timings.h"
 #include "blocs/BlocProvider.h"
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "pages/accounts/AccountsPage.h"

@@ -22,7 +22,7 @@
 #include "KeyEvents.h"
 #include "SeedGenerator.h"
 #include "Timings.h"
-#include "blocs/audit_logs/AuditLogsBloc.h"
+#include "blocs/settings/AuditLogsBloc.h"
 #include "core/Json.h"
 #include "models/UIPos.h"
 #include "pages/settings/AuditLogsList.h"

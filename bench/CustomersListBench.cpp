@@ -10,7 +10,7 @@
 
 #include "SeedGenerator.h"
 #include "Timings.h"
-#include "blocs/customers/CustomerRules.h"
+#include "blocs/accounts/CustomerRules.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 

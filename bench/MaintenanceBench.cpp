@@ -15,9 +15,9 @@
 
 #include "SeedGenerator.h"
 #include "Timings.h"
-#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/maintenance/EquipmentBloc.h"
 #include "blocs/maintenance/MaintenanceBloc.h"
-#include "blocs/service_calls/ServiceCallsBloc.h"
+#include "blocs/maintenance/ServiceCallsBloc.h"
 #include "pages/maintenance/MaintenanceRules.h"
 
 namespace {

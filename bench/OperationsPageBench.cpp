@@ -24,7 +24,7 @@
 #include "Handlers.h"
 #include "SimServer.h"
 #include "Timings.h"
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/Ridozudo.h"
 #include "pages/visits/VisitsViewWidget.h"
 #include "utils/DatePicking.h"

@@ -39,7 +39,7 @@
 #include "KeyEvents.h"
 #include "SimServer.h"
 #include "Timings.h"
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/Ridozudo.h"
 #include "pages/visits/VisitsTableRules.h"
 #include "pages/visits/VisitsTableWidget.h"

@@ -22,11 +22,11 @@
 
 #include "ClientDriver.h"
 #include "KeyEvents.h"
-#include "Timings.h"
 #include "SimServer.h"
+#include "Timings.h"
 #include "blocs/BlocProvider.h"
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/UIProduct.h"
 #include "utils/Logger.h"
 

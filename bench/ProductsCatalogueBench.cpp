@@ -14,12 +14,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "blocs/products/ProductCatalogueState.h"
-#include "pages/feeds/BlocPickerFeeds.h"
 #include "SeedGenerator.h"
 #include "Timings.h"
-#include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/UIProduct.h"
+#include "pages/feeds/BlocPickerFeeds.h"
 
 namespace {
 

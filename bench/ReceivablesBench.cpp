@@ -21,8 +21,8 @@
 #include <QTimeZone>
 
 #include "Timings.h"
-#include "blocs/customers/BalanceFilter.h"
-#include "blocs/customers/StatementRules.h"
+#include "blocs/receivables/BalanceFilter.h"
+#include "blocs/receivables/StatementRules.h"
 #include "models/CustomerStatements.h"
 #include "models/Receivables.h"
 #include "models/UICustomer.h"

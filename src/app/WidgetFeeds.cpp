@@ -1,9 +1,9 @@
 #include "app/WidgetFeeds.h"
 
+#include "app/BlocFeeds.h"
 #include "clients/DeploymentSettings.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
-#include "pages/feeds/BlocFeeds.h"
 #include "ui/SessionFeed.h"
 
 namespace olp {

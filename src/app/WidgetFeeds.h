@@ -13,7 +13,7 @@ struct SessionFeed;
 // It does not depend on the registry's blocs and outlives sign-outs.
 SessionFeed clientSessionFeed();
 
-// The client's session feed, and the feeds of the blocs (pages/feeds/BlocFeeds.h).
+// The client's session feed, and the feeds of the blocs (app/BlocFeeds.h).
 void installWidgetFeeds();
 
 } // namespace olp

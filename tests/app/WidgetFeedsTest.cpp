@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/WidgetFeeds.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/DeploymentSettings.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"

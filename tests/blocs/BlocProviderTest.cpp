@@ -3,16 +3,16 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/HelpBloc.h"
-#include "blocs/HelpFakes.h"
-#include "blocs/LoginBloc.h"
-#include "blocs/PinsBloc.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/HelpBloc.h"
+#include "blocs/shell/HelpFakes.h"
+#include "blocs/shell/LoginBloc.h"
+#include "blocs/shell/PinsBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/Ridozudo.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
-#include "support/TestPlatform.h"
 #include "support/EventWaits.h"
+#include "support/TestPlatform.h"
 
 namespace OLP_TEST_FILE {
 

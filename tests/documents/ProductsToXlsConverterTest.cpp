@@ -3,7 +3,7 @@
 
 #include "documents/DocumentTestSupport.h"
 #include "documents/ProductsToXlsConverter.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

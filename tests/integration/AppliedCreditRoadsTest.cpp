@@ -6,7 +6,7 @@
 
 #include <QTimeZone>
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UICustomer.h"
 

@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/audit_logs/AuditLogsBloc.h"
+#include "blocs/settings/AuditLogsBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIAuditLog.h"
 #include "pages/settings/AuditLogDetailDetailPage.h"

@@ -2,7 +2,7 @@
 // the entries the log leaves out, the month before, a failed load that ends the wait and
 // keeps the entries, and a slower earlier answer that does not replace the later one.
 #include "Handlers.h"
-#include "blocs/audit_logs/AuditLogsBloc.h"
+#include "blocs/settings/AuditLogsBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIUser.h"
 

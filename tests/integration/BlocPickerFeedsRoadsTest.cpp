@@ -2,14 +2,14 @@
 // real channel to the stand-in backend.
 #include <QSet>
 
-#include "blocs/products/ProductCatalogueState.h"
-#include "blocs/trucks/TrucksBloc.h"
-#include "blocs/users/UsersBloc.h"
-#include "blocs/customers/CustomersBloc.h"
-#include "blocs/ProductsBloc.h"
-#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
+#include "blocs/maintenance/EquipmentBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductsBloc.h"
+#include "blocs/settings/UsersBloc.h"
 #include "blocs/taxes/TaxesBloc.h"
+#include "blocs/trucks/TrucksBloc.h"
 #include "integration/support/ClientFixture.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"

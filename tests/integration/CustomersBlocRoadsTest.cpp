@@ -1,6 +1,6 @@
 // The customers bloc against the stand-in backend: creating an account with a location,
 // archiving it, the selected customer's balance data and failed writes.
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UICustomer.h"
 

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "blocs/VisitsBloc.h"
-#include "blocs/ProductsBloc.h"
-#include "blocs/pick_orders/PickOrdersBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
+#include "blocs/warehouses/PickOrdersBloc.h"
 #include "clients/StorageClient.h"
 #include "documents/PickOrderPdf.h"
 #include "integration/support/FieldCallsSupport.h"

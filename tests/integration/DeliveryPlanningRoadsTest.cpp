@@ -1,6 +1,6 @@
 // Delivery planning through the visits bloc and the real backend client against the
 // stand-in backend: an invoice, a pending next order and its discard, the day's pick order.
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIPos.h"

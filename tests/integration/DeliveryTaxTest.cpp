@@ -15,7 +15,7 @@
 #include "integration/support/BackendSimFixture.h"
 #include "DeliveryTax.h"
 #include "SeedLoader.h"
-#include "blocs/invoice/InvoiceTotals.h"
+#include "blocs/receivables/InvoiceTotals.h"
 
 namespace OLP_TEST_FILE {
 

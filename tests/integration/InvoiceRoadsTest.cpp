@@ -3,9 +3,9 @@
 // total those of the page), and voided.
 #include <set>
 
-#include "blocs/customers/CustomersBloc.h"
-#include "blocs/invoice/InvoiceBloc.h"
-#include "blocs/invoice/InvoiceTotals.h"
+#include "blocs/accounts/CustomersBloc.h"
+#include "blocs/receivables/InvoiceBloc.h"
+#include "blocs/receivables/InvoiceTotals.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIVisit.h"
 

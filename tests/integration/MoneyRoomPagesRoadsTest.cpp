@@ -10,8 +10,8 @@
 #include <QTimeZone>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/MoneyRoomBloc.h"
-#include "blocs/VisitsBloc.h"
+#include "blocs/money_room/MoneyRoomBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIRoute.h"
 #include "pages/money_room/BagCardWidget.h"

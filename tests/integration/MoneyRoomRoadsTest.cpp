@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QTimeZone>
 
-#include "blocs/CountOperationUploadBloc.h"
-#include "core/Uuid.h"
-#include "blocs/LoginBloc.h"
-#include "blocs/MoneyRoomBloc.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/money_room/MoneyRoomBloc.h"
+#include "blocs/shell/CountOperationUploadBloc.h"
+#include "blocs/shell/LoginBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/StorageClient.h"
+#include "core/Uuid.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "utils/Persistance.h"
 

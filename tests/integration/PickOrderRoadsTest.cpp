@@ -1,9 +1,9 @@
 // A visit's pick order through the pick-orders bloc and the real client against the
 // stand-in backend: made from the previous visit or the standing order, one line changed,
 // one added and one deleted, with only pinned lines sent; the day's generation and lists.
-#include "blocs/ProductsBloc.h"
-#include "blocs/pick_orders/PickOrdersBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductsBloc.h"
+#include "blocs/warehouses/PickOrdersBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"

@@ -10,9 +10,9 @@
 
 #include "app/PageFamilies.h"
 #include "blocs/BlocProvider.h"
-#include "blocs/inventory/InventoryBloc.h"
-#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/InventoryBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
+#include "blocs/pos/PlanogramBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIProduct.h"

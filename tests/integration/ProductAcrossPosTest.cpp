@@ -5,12 +5,12 @@
 
 #include <map>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/AddToMarketsState.h"
 #include "blocs/products/PlacementChangesState.h"
 #include "blocs/products/ProductCatalogueState.h"
 #include "blocs/products/ProductPlacementsState.h"
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
+#include "blocs/products/ProductsBloc.h"
 #include "integration/support/ClientFixture.h"
 #include "models/ProductPriceEntity.h"
 #include "models/UICustomer.h"

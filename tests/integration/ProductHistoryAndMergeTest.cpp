@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <set>
 
-#include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductsBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
 #include "blocs/products/ProductHistoryBloc.h"
 #include "blocs/products/ProductMergeState.h"

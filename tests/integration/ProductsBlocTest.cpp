@@ -2,13 +2,13 @@
 // SKU, family, vendor-line, image and prekit-zone writes, and the placement loads.
 #include <gtest/gtest.h>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/PrekitZonesState.h"
 #include "blocs/products/ProductCatalogueState.h"
 #include "blocs/products/ProductEditingState.h"
 #include "blocs/products/ProductFamilyEditingState.h"
 #include "blocs/products/ProductPlacementsState.h"
 #include "blocs/products/ProductSkuEditingState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "integration/support/ClientFixture.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"

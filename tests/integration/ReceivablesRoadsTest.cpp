@@ -1,6 +1,6 @@
 // Payments and credit memos of the customers bloc against the stand-in backend: the balance
 // data reloaded after a save, trimmed after an archive, and failed saves keeping the edit.
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UICustomer.h"
 

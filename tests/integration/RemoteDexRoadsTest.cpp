@@ -3,7 +3,7 @@
 // day before and a record opened by its id.
 #include <QTimeZone>
 
-#include "blocs/RemoteDexBloc.h"
+#include "blocs/money_room/RemoteDexBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIPos.h"
 #include "utils/DexParser.h"

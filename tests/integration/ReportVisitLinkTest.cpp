@@ -1,6 +1,6 @@
 // A visit cell of a report opens its visit: the full visit loads by id from the stand-in
 // backend as a view model; an unknown id or a failed load gives none.
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIVisit.h"

@@ -1,9 +1,9 @@
 // The reports bloc against the stand-in backend: runs polled to their end, failures of the
 // job and of its start, cancelling and replacing a run, presets and snapshots.
-#include "blocs/ReportsBloc.h"
-#include "blocs/reports/ReportRules.h"
-#include "core/rx/Scheduler.h"
 #include "Handlers.h"
+#include "blocs/reports/ReportRules.h"
+#include "blocs/reports/ReportsBloc.h"
+#include "core/rx/Scheduler.h"
 #include "integration/support/AdminCallsSupport.h"
 
 namespace OLP_TEST_FILE {

@@ -1,7 +1,7 @@
 // What outlives a session: a bloc kept by a page after the sign-out, through the real
 // channel to the stand-in backend. Once the session ends it follows none of the next
 // account's caches and asks for none of its visits; listeners of the next session do.
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "integration/support/ClientFixture.h"
 

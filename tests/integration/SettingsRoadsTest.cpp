@@ -4,9 +4,9 @@
 // password that no log holds, refused for a manager.
 #include <algorithm>
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "blocs/settings/SettingsBloc.h"
-#include "blocs/users/UsersBloc.h"
+#include "blocs/settings/UsersBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/ProtoStrings.h"
 #include "models/UICustomer.h"

@@ -3,7 +3,7 @@
 // chosen customers and the date, a refusal answering false.
 #include <QTimeZone>
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UICustomer.h"
 

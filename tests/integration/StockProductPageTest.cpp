@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"

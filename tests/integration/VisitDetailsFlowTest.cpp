@@ -1,7 +1,7 @@
 // A visit opened, corrected and updated through the visits bloc against the stand-in
 // backend: the loads of the chosen visit, an item correction and its reload, an update of
 // the visit's figures and a visit made by hand.
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIVisit.h"

@@ -10,7 +10,7 @@
 
 #include "app/PageFamilies.h"
 #include "blocs/BlocProvider.h"
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "pages/visits/MediaThumbnail.h"
 #include "ui/Navigator.h"

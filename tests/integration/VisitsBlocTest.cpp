@@ -2,7 +2,7 @@
 // real channel to the stand-in backend.
 #include <QSet>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "integration/support/ClientFixture.h"
 #include "models/Timestamps.h"

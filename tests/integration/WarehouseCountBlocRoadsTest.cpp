@@ -4,7 +4,7 @@
 // discarded; and a driver's save refused with the count kept.
 #include <QTest>
 
-#include "blocs/users/UsersBloc.h"
+#include "blocs/settings/UsersBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIProduct.h"

@@ -6,7 +6,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/pos/LocationInfoBloc.h"
-#include "blocs/users/UsersBloc.h"
+#include "blocs/settings/UsersBloc.h"
 #include "blocs/warehouses/WarehousePickOrderRules.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "clients/Ridozudo.h"

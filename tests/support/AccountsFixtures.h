@@ -11,7 +11,7 @@
 #include <QString>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "customers.pb.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"

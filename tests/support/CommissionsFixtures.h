@@ -9,7 +9,7 @@
 #include <QApplication>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/SessionFakes.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"

@@ -12,8 +12,8 @@
 #include <QWidget>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/HelpFakes.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/HelpFakes.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/StorageClient.h"
 #include "pages/home/HomePage.h"
 #include "pages/home/HomePages.h"

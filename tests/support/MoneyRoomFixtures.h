@@ -17,8 +17,8 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/BlocTimers.h"
-#include "blocs/MoneyRoomBloc.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/money_room/MoneyRoomBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/Caches.h"
 #include "core/rx/Future.h"
 #include "models/UIRoute.h"

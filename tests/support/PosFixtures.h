@@ -13,8 +13,8 @@
 #include <QtTest/QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/inventory/InventoryBloc.h"
-#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/InventoryBloc.h"
+#include "blocs/pos/PlanogramBloc.h"
 #include "models/UIEquipment.h"
 #include "support/TestPlatform.h"
 #include "ui/Navigator.h"

@@ -10,7 +10,7 @@
 #include <QDateTime>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "models/UIVisit.h"
 #include "support/AccountsFixtures.h"
 #include "support/TestPlatform.h"

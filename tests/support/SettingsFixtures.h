@@ -14,7 +14,7 @@
 #include <QStringList>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
 #include "pages/settings/AuditLogsPage.h"

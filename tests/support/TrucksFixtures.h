@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
 #include "locations.pb.h"

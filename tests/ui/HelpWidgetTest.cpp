@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "blocs/HelpBloc.h"
-#include "blocs/HelpFakes.h"
-#include "blocs/SessionFakes.h"
-#include "pages/feeds/BlocFeeds.h"
+#include "app/BlocFeeds.h"
+#include "blocs/shell/HelpBloc.h"
+#include "blocs/shell/HelpFakes.h"
+#include "blocs/shell/SessionFakes.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"

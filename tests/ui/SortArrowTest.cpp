@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QLabel>
 
-#include "blocs/customers/StatementRules.h"
+#include "blocs/receivables/StatementRules.h"
 #include "models/ZizidTableData.h"
 #include "ui/ZizidDataTable.h"
 #include "ui/table/AppTable.h"

@@ -8,7 +8,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "models/Money.h"
 #include "models/UICommissionSubsidy.h"
 #include "pages/accounts/AccountsRules.h"

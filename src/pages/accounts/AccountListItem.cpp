@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "models/Money.h"
 #include "models/ProtoStrings.h"
 #include "models/UICustomer.h"

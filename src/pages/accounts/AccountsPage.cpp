@@ -7,7 +7,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
@@ -19,7 +19,6 @@
 #include "pages/accounts/EditCustomerPage.h"
 #include "pages/accounts/EditLocationPage.h"
 #include "ui/EditDialog.h"
-#include "ui/shell/PageOpeners.h"
 #include "ui/LazyListView.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -28,6 +27,7 @@
 #include "ui/pickers/PosesPicker.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {

@@ -1,8 +1,8 @@
 #include "pages/accounts/AccountsPages.h"
 
 #include "blocs/BlocProvider.h"
-#include "blocs/PinsBloc.h"
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
+#include "blocs/shell/PinsBloc.h"
 #include "models/UICustomer.h"
 #include "pages/accounts/AccountDetailsPage.h"
 #include "pages/accounts/AccountsPage.h"

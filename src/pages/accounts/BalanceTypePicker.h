@@ -8,7 +8,7 @@
 #include <QList>
 #include <QWidget>
 
-#include "blocs/customers/CustomerRules.h"
+#include "blocs/accounts/CustomerRules.h"
 
 class QPushButton;
 

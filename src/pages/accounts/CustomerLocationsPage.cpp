@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "models/ProtoStrings.h"
 #include "pages/accounts/EditLocationPage.h"
 #include "pages/accounts/LocationCell.h"

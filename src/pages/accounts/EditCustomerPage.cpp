@@ -7,12 +7,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "models/Receivables.h"
+#include "pages/accounts/EditorFieldRows.h"
 #include "pages/accounts/PaymentPeriodPicker.h"
 #include "pages/accounts/PaymentTypePicker.h"
 #include "ui/Navigator.h"
-#include "pages/accounts/EditorFieldRows.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/TagsEditor.h"
 #include "ui/theme/ZizidTheme.h"

@@ -14,7 +14,7 @@
 #include <QMap>
 #include <QWidget>
 
-#include "blocs/customers/CustomerRules.h"
+#include "blocs/accounts/CustomerRules.h"
 #include "models/TagMap.h"
 
 class QLabel;

@@ -5,10 +5,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "models/ProtoStrings.h"
-#include "ui/EditDialog.h"
 #include "pages/accounts/EditorFieldRows.h"
+#include "ui/EditDialog.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/CustomerPicker.h"
 #include "ui/theme/ZizidTheme.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"

@@ -9,7 +9,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "blocs/customers/CustomerRules.h"
+#include "blocs/accounts/CustomerRules.h"
+#include "models/Money.h"
 #include "models/UIPos.h"
 #include "pages/accounts/LevelBar.h"
 #include "ui/shell/PageOpeners.h"
@@ -17,7 +18,6 @@
 #include "ui/widgets/NetworkImage.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
 #include "utils/platform/Platform.h"
-#include "models/Money.h"
 
 namespace olp {
 

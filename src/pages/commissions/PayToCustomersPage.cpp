@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "blocs/accounts/CustomersBloc.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
-#include "blocs/customers/CustomersBloc.h"
 #include "models/Money.h"
 #include "pages/commissions/CommissionNavigation.h"
 #include "pages/commissions/CommissionStatementHistory.h"

@@ -2,23 +2,14 @@
 
 #include <QPointer>
 
-#include "blocs/BlocProvider.h"
-#include "blocs/MoneyRoomBloc.h"
-#include "blocs/ProductsBloc.h"
-#include "blocs/VisitsBloc.h"
-#include "blocs/customers/CustomersBloc.h"
-#include "blocs/equipment/EquipmentBloc.h"
-#include "blocs/pos/LocationInfoBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "blocs/products/ProductEditingState.h"
 #include "blocs/products/ProductPickersState.h"
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
+#include "blocs/products/ProductsBloc.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
-#include "blocs/routes/RoutesBloc.h"
 #include "blocs/taxes/TaxesBloc.h"
 #include "blocs/trucks/TrucksBloc.h"
-#include "blocs/users/UsersBloc.h"
-#include "blocs/vendors/VendorsBloc.h"
 #include "models/UICustomer.h"
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
@@ -155,56 +146,6 @@ PosesPickerFeed posesPickerFeed(const PointOfSalesBloc& bloc)
     feed.uiPoses = bloc.uiPoses();
     feed.uiSkuLocations = bloc.uiSkuLocations();
     return feed;
-}
-
-PickerFeeds pickerFeedsOf(const BlocProvider& registry)
-{
-    PickerFeeds feeds;
-    feeds.poses = posesPickerFeed(*registry.poses());
-    feeds.routes.routes = registry.routes()->uiRoutes();
-    feeds.users.users = registry.users()->uiUsers();
-    feeds.trucks = trucksPickerFeed(*registry.trucks());
-    feeds.equipment.locations = registry.equipment()->locations();
-    feeds.equipment.equipmentAtWarehouses = registry.equipment()->equipmentAtWarehouses();
-    {
-        std::weak_ptr<LocationInfoBloc> locationInfo = registry.locationInfo();
-        feeds.locationInfo.allAvailableTags = registry.locationInfo()->allAvailableTags();
-        feeds.locationInfo.changeTagSearchTerm = [locationInfo](const QString& text) {
-            if (auto l = locationInfo.lock())
-                l->changeTagSearchTerm(text);
-        };
-    }
-    feeds.products = productsPickerFeed(*registry.products());
-    feeds.taxes = taxesPickerFeed(*registry.taxes());
-    feeds.customers.customers = registry.customers()->customerList();
-    feeds.customers.customerLocations = registry.customers()->customerLocations();
-    feeds.visits.visits = registry.visits()->days().defaultUIVisits();
-    // The invoice picker offers the selected customer's invoices (none without balance data).
-    feeds.customers.customerBalanceInvoices = registry.customers()->balance().customerBalanceData().map([](const SharedBalanceData& data) {
-        return data ? std::optional<UIInvoiceList>(data->invoices) : std::nullopt;
-    });
-    feeds.moneyRoom.uiReportsForPicker = registry.moneyRoom()->bags().uiReportsForPicker();
-    feeds.priceEntities = priceEntitiesPickerFeed(*registry.productPriceAdjustmentBloc());
-    feeds.calendarSequence = calendarSequencePickerFeed(registry.calendarSchedule());
-    {
-        const auto& vendorsBloc = registry.vendors();
-        std::weak_ptr<VendorsBloc> vendors = vendorsBloc;
-        auto& feed = feeds.vendors;
-        feed.filteredVendors = vendorsBloc->vendorList().filteredVendors()
-                                   .where([](const std::optional<UIVendorPtrList>& list) { return list.has_value(); })
-                                   .map([](const std::optional<UIVendorPtrList>& list) { return *list; });
-        feed.changeVendorsSearchTerm = [vendors](const QString& text) {
-            if (auto v = vendors.lock())
-                v->vendorList().changeVendorsSearchTerm(text);
-        };
-        feed.filteredWarehouses = vendorsBloc->warehousePicker().filteredWarehouses();
-        feed.changeWarehousesSearchTerm = [vendors](const QString& text) {
-            if (auto v = vendors.lock())
-                v->warehousePicker().changeWarehousesSearchTerm(text);
-        };
-        feed.uiPurchaseOrders = vendorsBloc->documentLists().uiPurchaseOrders();
-    }
-    return feeds;
 }
 
 } // namespace olp

@@ -4,8 +4,8 @@
 // calls its named actions. The feeds hold their blocs weakly: a picker left open over a
 // sign-out reads a bloc that is gone and does nothing. Pages that hold a bloc of their own
 // give its feed to their pickers (ProductsPicker on a page's ProductsBloc); the
-// application's feeds, pickerFeeds(), are pickerFeedsOf(the registry), made again each time
-// the registry creates its blocs (BlocFeeds.h).
+// application's feeds, pickerFeeds(), are made of these for the registry's blocs, again each
+// time the registry creates its blocs (app/BlocFeeds.h).
 
 #include <memory>
 
@@ -13,7 +13,6 @@
 
 namespace olp {
 
-class BlocProvider;
 class CalendarScheduleBloc;
 class PointOfSalesBloc;
 class ProductPriceAdjustmentBloc;
@@ -34,8 +33,5 @@ PriceEntitiesPickerFeed priceEntitiesPickerFeed(ProductPriceAdjustmentBloc& bloc
 CalendarSequencePickerFeed calendarSequencePickerFeed(const std::shared_ptr<CalendarScheduleBloc>& bloc);
 // The points of sale and the stock holders as the location cards show them.
 PosesPickerFeed posesPickerFeed(const PointOfSalesBloc& bloc);
-
-// Every feed, of the blocs the registry holds now.
-PickerFeeds pickerFeedsOf(const BlocProvider& registry);
 
 } // namespace olp

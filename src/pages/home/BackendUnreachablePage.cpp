@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "blocs/BlocProvider.h"
-#include "blocs/LoginBloc.h"
+#include "blocs/shell/LoginBloc.h"
+#include "blocs/shell/SignOut.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/widgets/RoundButton.h"
@@ -25,7 +25,7 @@ void BackendUnreachablePage::signOut()
 {
     signOut_->setEnabled(false); // one sign-out at a time
     QPointer<Navigator> nav = Navigator::of(this);
-    blocProvider().signOut().then([nav](const rx::Unit&) {
+    signOutOfSession().then([nav](const rx::Unit&) {
         if (nav && nav->top() && pageOpeners().openHome)
             pageOpeners().openHome(nav->top());
     });

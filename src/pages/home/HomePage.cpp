@@ -2,7 +2,7 @@
 
 #include <QStackedLayout>
 
-#include "blocs/LoginBloc.h"
+#include "blocs/shell/LoginBloc.h"
 #include "pages/home/BackendUnreachablePage.h"
 #include "pages/home/InsufficientPermissionsPage.h"
 #include "pages/home/SplashView.h"

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "blocs/BlocProvider.h"
+#include "blocs/shell/SignOut.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/widgets/RoundButton.h"
@@ -20,7 +20,7 @@ void InsufficientPermissionsPage::signOut()
 {
     button()->setAction({}); // one sign-out at a time
     QPointer<Navigator> nav = Navigator::of(this);
-    blocProvider().signOut().then([nav](const rx::Unit&) {
+    signOutOfSession().then([nav](const rx::Unit&) {
         // A failed sign-out still ends here: the new home page follows the new session.
         if (nav && nav->top() && pageOpeners().openHome)
             pageOpeners().openHome(nav->top());

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "blocs/PinsBloc.h"
+#include "blocs/shell/PinsBloc.h"
 
 class QPushButton;
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "blocs/PinsBloc.h"
+#include "blocs/shell/PinsBloc.h"
 #include "core/rx/Subscription.h"
 
 class QLabel;

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-#include "blocs/LoginBloc.h"
+#include "blocs/shell/LoginBloc.h"
 #include "pages/login/ShakeHolder.h"
 #include "ui/Icons.h"
 #include "ui/ShellIcons.h"

@@ -9,17 +9,17 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/maintenance/EquipmentBloc.h"
 #include "blocs/maintenance/MaintenanceBloc.h"
 #include "models/ProtoStrings.h"
 #include "pages/maintenance/EditEquipmentRules.h"
 #include "pages/maintenance/EquipmentConfirmationPage.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
-#include "ui/pickers/PickerFeeds.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/dates/DatePickerDialog.h"
 #include "ui/pickers/LocationPicker.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/WarehousePicker.h"
 #include "ui/theme/ZizidTheme.h"
 

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/maintenance/EquipmentBloc.h"
 #include "models/UIEquipment.h"
 
 namespace olp {

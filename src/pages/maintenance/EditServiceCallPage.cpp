@@ -10,16 +10,16 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/service_calls/ServiceCallsBloc.h"
-#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/maintenance/EquipmentBloc.h"
+#include "blocs/maintenance/ServiceCallsBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "pages/maintenance/EditServiceCallRules.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
-#include "ui/pickers/PickerFeeds.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/LocationEquipmentPicker.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PosPicker.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/SwitchButton.h"

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "blocs/service_calls/ServiceCallsBloc.h"
+#include "blocs/maintenance/ServiceCallsBloc.h"
 #include "locations.pb.h"
 
 namespace olp {

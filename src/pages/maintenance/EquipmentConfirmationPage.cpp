@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/maintenance/EquipmentBloc.h"
 #include "pages/maintenance/EditEquipmentRules.h"
 #include "ui/pickers/LocationPicker.h"
 #include "ui/theme/ZizidTheme.h"

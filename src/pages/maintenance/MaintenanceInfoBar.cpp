@@ -9,7 +9,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 
-#include "blocs/service_calls/ServiceCallsBloc.h"
+#include "blocs/maintenance/ServiceCallsBloc.h"
 #include "pages/maintenance/MaintenanceInfoBarRules.h"
 #include "ui/Navigator.h"
 #include "ui/theme/ZizidTheme.h"

@@ -1,7 +1,7 @@
 #include "pages/maintenance/MaintenancePages.h"
 
 #include "blocs/BlocProvider.h"
-#include "blocs/service_calls/ServiceCallsBloc.h"
+#include "blocs/maintenance/ServiceCallsBloc.h"
 #include "models/UIPos.h"
 #include "pages/maintenance/EditEquipmentDialog.h"
 #include "pages/maintenance/MaintenanceBlocs.h"

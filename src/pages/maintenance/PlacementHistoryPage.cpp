@@ -5,7 +5,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/maintenance/EquipmentBloc.h"
 #include "pages/maintenance/PlacementHistoryRules.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/LocationPicker.h"

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/service_calls/ServiceCallDetailsBloc.h"
-#include "blocs/service_calls/ServiceCallsBloc.h"
+#include "blocs/maintenance/ServiceCallDetailsBloc.h"
+#include "blocs/maintenance/ServiceCallsBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIUser.h"
-#include "pages/maintenance/MaintenanceRules.h"
 #include "pages/maintenance/AssignUserPage.h"
+#include "pages/maintenance/MaintenanceRules.h"
 #include "pages/maintenance/ServiceCallDetailRules.h"
 #include "pages/maintenance/ServiceCallsHistoryPage.h"
 #include "ui/Alerts.h"

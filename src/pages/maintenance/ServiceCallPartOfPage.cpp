@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/service_calls/ServiceCallDetailsBloc.h"
+#include "blocs/maintenance/ServiceCallDetailsBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIUser.h"
 #include "pages/maintenance/AttachmentPreviewPage.h"

@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/service_calls/ServiceCallsBloc.h"
+#include "blocs/maintenance/ServiceCallsBloc.h"
 #include "pages/maintenance/MaintenanceRules.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/theme/ZizidTheme.h"

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "models/Money.h"
 #include "models/UIVisit.h"
 #include "pages/money_room/MoneyRoomPageRules.h"

@@ -11,7 +11,7 @@
 
 #include <QWidget>
 
-#include "blocs/MoneyRoomBloc.h"
+#include "blocs/money_room/MoneyRoomBloc.h"
 #include "ui/EditDialog.h"
 
 class QLabel;

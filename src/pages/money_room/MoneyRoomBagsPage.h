@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "blocs/MoneyRoomBloc.h"
+#include "blocs/money_room/MoneyRoomBloc.h"
 
 class QLabel;
 class QStackedWidget;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/RemoteDexBloc.h"
-#include "blocs/VisitsBloc.h"
+#include "blocs/money_room/RemoteDexBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "pages/money_room/MoneyRoomRoutsPage.h"
 #include "pages/money_room/PosDexPage.h"
 #include "pages/money_room/RemoteDexPage.h"

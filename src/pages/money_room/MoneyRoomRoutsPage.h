@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "blocs/MoneyRoomBloc.h"
+#include "blocs/money_room/MoneyRoomBloc.h"
 #include "ui/shell/ShellPage.h"
 
 class QPushButton;

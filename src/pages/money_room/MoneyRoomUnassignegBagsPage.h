@@ -9,7 +9,7 @@
 
 #include <QWidget>
 
-#include "blocs/MoneyRoomBloc.h"
+#include "blocs/money_room/MoneyRoomBloc.h"
 
 class QLabel;
 class QLineEdit;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "blocs/RemoteDexBloc.h"
+#include "blocs/money_room/RemoteDexBloc.h"
 #include "pages/money_room/RemoteDexPageRules.h"
 #include "ui/shell/ShellPage.h"
 

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "blocs/MoneyRoomBloc.h"
+#include "blocs/money_room/MoneyRoomBloc.h"
 
 class QLabel;
 

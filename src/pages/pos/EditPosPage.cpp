@@ -8,7 +8,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/maintenance/EquipmentBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UICommissionSubsidy.h"
@@ -21,7 +21,6 @@
 #include "pages/pos/PickOrderTriggerPage.h"
 #include "pages/pos/PosEditorRules.h"
 #include "pages/pos/PosProductTypePicker.h"
-#include "ui/shell/PageOpeners.h"
 #include "pages/pos/PosTypeSinglePicker.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidNotification.h"
@@ -33,6 +32,7 @@
 #include "ui/pickers/TagsEditor.h"
 #include "ui/pickers/UITaxAreaPicker.h"
 #include "ui/pickers/WarehousePicker.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "utils/platform/Platform.h"
 

@@ -12,18 +12,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/inventory/InventoryBloc.h"
-#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/InventoryBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
+#include "blocs/pos/PlanogramBloc.h"
 #include "models/UIProduct.h"
 #include "pages/pos/InventoryBuilderRules.h"
 #include "pages/pos/InventoryItemEditor.h"
 #include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
+#include "ui/pickers/FixedHeightGrid.h"
 #include "ui/pickers/PosPicker.h"
 #include "ui/product_card/AppProductCard.h"
-#include "ui/pickers/FixedHeightGrid.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/inventory/InventoryBloc.h"
-#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/InventoryBloc.h"
+#include "blocs/pos/PlanogramBloc.h"
 #include "models/UIProduct.h"
 #include "pages/pos/PlanogramItemProductCell.h"
 #include "ui/Navigator.h"

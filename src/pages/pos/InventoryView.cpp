@@ -10,10 +10,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "blocs/inventory/InventoryBloc.h"
+#include "blocs/pos/InventoryBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
-#include "models/UIProduct.h"
 #include "blocs/warehouses/WarehousesBloc.h"
+#include "models/UIProduct.h"
 #include "pages/pos/InventoryParEditor.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
 #include "ui/product_card/AppProductCard.h"

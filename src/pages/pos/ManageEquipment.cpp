@@ -7,15 +7,15 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/maintenance/EquipmentBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIEquipment.h"
-#include "ui/shell/PageOpeners.h"
 #include "pages/pos/UIEquipmentCard.h"
 #include "pages/pos/UIEquipmentCardRules.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/EquipmentPicker.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/ZizidCard.h"
 #include "utils/Logger.h"

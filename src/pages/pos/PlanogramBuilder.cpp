@@ -9,9 +9,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/inventory/InventoryRules.h"
-#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/InventoryRules.h"
 #include "blocs/pos/LocationInfoBloc.h"
+#include "blocs/pos/PlanogramBloc.h"
 #include "models/UIProduct.h"
 #include "pages/pos/PlanogramItemEditor.h"
 #include "pages/pos/PlanogramItemWidget.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/PlanogramBloc.h"
 #include "models/UIProduct.h"
 #include "pages/pos/PlanogramItemProductCell.h"
 #include "ui/EditDialog.h"

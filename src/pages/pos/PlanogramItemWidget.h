@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "blocs/planogram/PlanogramRules.h"
+#include "blocs/pos/PlanogramRules.h"
 
 namespace olp {
 

@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "blocs/planogram/PlanogramRules.h"
+#include "blocs/pos/PlanogramRules.h"
 
 namespace olp {
 

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "models/UICommissionSubsidy.h"
 #include "models/UITax.h"
 #include "models/UIVisit.h"

@@ -1,14 +1,15 @@
 #include "pages/pos/PosPages.h"
 
 #include "blocs/BlocProvider.h"
-#include "blocs/PinsBloc.h"
-#include "blocs/ProductsBloc.h"
-#include "blocs/VisitsBloc.h"
-#include "blocs/equipment/EquipmentBloc.h"
-#include "blocs/warehouses/WarehousesBloc.h"
-#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/maintenance/EquipmentBloc.h"
+#include "blocs/pos/InventoryBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
+#include "blocs/pos/PlanogramBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
+#include "blocs/products/ProductsBloc.h"
+#include "blocs/shell/PinsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
+#include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIVisit.h"
 #include "pages/pos/EditPosPage.h"
 #include "pages/pos/InventoryView.h"
@@ -16,7 +17,6 @@
 #include "pages/pos/PlanogramBuilder.h"
 #include "pages/pos/PointOfSaleDetailsPage.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
-#include "blocs/inventory/InventoryBloc.h"
 #include <QPointer>
 #include <QTimer>
 

@@ -8,9 +8,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/inventory/InventoryBloc.h"
-#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/InventoryBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
+#include "blocs/pos/PlanogramBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "documents/PosPlanogramPdf.h"
 #include "models/UIProduct.h"

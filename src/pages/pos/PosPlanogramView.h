@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "blocs/planogram/PlanogramRules.h"
+#include "blocs/pos/PlanogramRules.h"
 #include "dex.pb.h"
 #include "models/UIPos.h"
 #include "pages/pos/PosPageBlocs.h"

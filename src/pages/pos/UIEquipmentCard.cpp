@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/maintenance/EquipmentBloc.h"
 #include "models/ProtoStrings.h"
 #include "pages/pos/UIEquipmentCardRules.h"
 #include "ui/shell/PageOpeners.h"

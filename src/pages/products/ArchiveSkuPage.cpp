@@ -7,9 +7,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductPlacementsState.h"
 #include "blocs/products/ProductSkuEditingState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "ui/Navigator.h"

@@ -7,8 +7,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductPickersState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
 #include "pages/products/ProductCardRules.h"

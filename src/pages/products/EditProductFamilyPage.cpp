@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductFamilyEditingState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/UIProductFamily.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/TagsEditor.h"

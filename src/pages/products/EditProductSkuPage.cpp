@@ -8,9 +8,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductEditingRules.h"
 #include "blocs/products/ProductSkuEditingState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/theme/ZizidTheme.h"

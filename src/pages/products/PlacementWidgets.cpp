@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductPlacementsState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/Money.h"
 #include "models/UIProduct.h"
 #include "pages/products/ProductCardRules.h"

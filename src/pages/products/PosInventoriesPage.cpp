@@ -7,9 +7,9 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/PlacementChangesState.h"
 #include "blocs/products/ProductPlacementsState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/Money.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"

@@ -11,8 +11,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/AddToMarketsState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/Money.h"
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"

@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
 #include "blocs/products/ProductFamilyEditingState.h"
 #include "blocs/products/ProductPickersState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/UIProductFamily.h"
 #include "pages/products/EditProductFamilyPage.h"
 #include "pages/products/ProductCardRules.h"

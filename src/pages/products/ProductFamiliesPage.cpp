@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductsBloc.h"
 #include "pages/products/ProductFamiliesGrid.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/theme/ZizidTheme.h"

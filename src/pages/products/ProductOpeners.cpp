@@ -7,11 +7,11 @@
 #include <QColor>
 #include <QPointer>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
 #include "blocs/products/ProductEditingState.h"
 #include "blocs/products/ProductPlacementsState.h"
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
+#include "blocs/products/ProductsBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/UIProduct.h"
 #include "pages/products/EditProductPage.h"

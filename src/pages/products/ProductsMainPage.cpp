@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
 #include "blocs/products/ProductPickersState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "documents/ProductsToXlsConverter.h"
 #include "pages/products/ProductCard.h"
 #include "pages/products/ProductOpeners.h"

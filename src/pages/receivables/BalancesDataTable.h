@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 
 class QLabel;
 class QLineEdit;

@@ -5,7 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "models/Money.h"
 #include "pages/receivables/EditCreditMemoPage.h"
 #include "pages/receivables/ReceivableDetailsWidgets.h"

@@ -9,8 +9,8 @@
 
 #include <QWidget>
 
-#include "blocs/customers/CustomersBloc.h"
-#include "blocs/customers/StatementRules.h"
+#include "blocs/accounts/CustomersBloc.h"
+#include "blocs/receivables/StatementRules.h"
 
 class QLabel;
 class QLineEdit;

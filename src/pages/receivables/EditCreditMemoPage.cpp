@@ -9,7 +9,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "models/Money.h"
 #include "pages/receivables/ReceivableDateRow.h"
 #include "ui/Navigator.h"

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/invoice/InvoiceBloc.h"
+#include "blocs/receivables/InvoiceBloc.h"
 #include "pages/receivables/InvoiceProductSetupPage.h"
 #include "pages/receivables/InvoiceSkuPage.h"
 #include "ui/Navigator.h"

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "accounts.pb.h"
-#include "blocs/VisitsBloc.h"
-#include "blocs/customers/CustomersBloc.h"
-#include "blocs/invoice/InvoiceBloc.h"
-#include "blocs/invoice/InvoiceTotals.h"
+#include "blocs/visits/VisitsBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
+#include "blocs/receivables/InvoiceBloc.h"
+#include "blocs/receivables/InvoiceTotals.h"
 #include "documents/InvoicePdf.h"
 #include "models/Money.h"
 #include "models/UICustomer.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/invoice/InvoiceBloc.h"
+#include "blocs/receivables/InvoiceBloc.h"
 #include "models/Money.h"
 #include "pages/receivables/InvoiceEditorPanel.h"
 #include "pages/receivables/InvoiceKeypadFields.h"

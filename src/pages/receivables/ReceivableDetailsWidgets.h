@@ -10,7 +10,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "blocs/customers/CustomerBalanceState.h"
+#include "blocs/receivables/CustomerBalanceState.h"
 
 class QPushButton;
 class QScrollArea;

@@ -1,6 +1,6 @@
 #include "pages/receivables/ReceivableNavigation.h"
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
 #include "pages/receivables/CreditMemoDetailsPage.h"
 #include "pages/receivables/PaymentDetailsPage.h"
 #include "ui/Navigator.h"

@@ -1,8 +1,8 @@
 #include "pages/receivables/ReceivablesPages.h"
 
 #include "blocs/BlocProvider.h"
-#include "blocs/customers/CustomersBloc.h"
-#include "blocs/invoice/InvoiceBloc.h"
+#include "blocs/accounts/CustomersBloc.h"
+#include "blocs/receivables/InvoiceBloc.h"
 #include "models/Receivables.h"
 #include "pages/receivables/BalancesDataTable.h"
 #include "pages/receivables/CustomersStatementsPage.h"

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "ui/inputs/AppTextField.h"
 
 namespace olp {

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "ui/reports/DesignerRules.h"
 
 namespace olp {

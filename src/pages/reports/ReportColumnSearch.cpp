@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "ui/Icons.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/FlowLayout.h"

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "blocs/settings/SettingsBloc.h"
 #include "pages/reports/DateRangePickerDialog.h"
 #include "pages/reports/EntityPicker.h"

@@ -1,6 +1,6 @@
 #include "pages/reports/ReportPickers.h"
 
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "blocs/settings/SettingsBloc.h"
 #include "pages/reports/BoolRequestPage.h"
 #include "pages/reports/ChoiceListPage.h"

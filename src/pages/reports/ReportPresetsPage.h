@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "pages/reports/ReportPageBlocs.h"
 #include "ui/shell/ShellPage.h"
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "pages/reports/LimitCounter.h"
 #include "pages/reports/ReportPickers.h"
 #include "pages/reports/RequestContainer.h"

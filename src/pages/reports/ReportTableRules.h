@@ -15,8 +15,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "blocs/ReportsBloc.h"
 #include "blocs/reports/ReportRules.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "models/ZizidTableData.h"
 #include "models/reports/ReportQuery.h"
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "pages/reports/ReportLinkRules.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "pages/reports/ReportTableRules.h"
 
 class QVBoxLayout;

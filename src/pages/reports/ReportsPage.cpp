@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/PinsBloc.h"
+#include "blocs/shell/PinsBloc.h"
 #include "documents/TableExports.h"
 #include "pages/reports/CreatePdfDilog.h"
 #include "pages/reports/EditReportNamePage.h"

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "pages/reports/ReportPageBlocs.h"
 #include "ui/EditDialog.h"
 

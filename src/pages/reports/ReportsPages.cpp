@@ -1,8 +1,8 @@
 #include "pages/reports/ReportsPages.h"
 
 #include "blocs/BlocProvider.h"
-#include "blocs/PinsBloc.h"
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
+#include "blocs/shell/PinsBloc.h"
 #include "pages/reports/ReportPageBlocs.h"
 #include "pages/reports/ReportPinRules.h"
 #include "pages/reports/ReportPresetsPage.h"

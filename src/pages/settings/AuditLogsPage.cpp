@@ -10,10 +10,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/audit_logs/AuditLogsBloc.h"
+#include "blocs/maintenance/ServiceCallDetailsBloc.h"
 #include "blocs/routes/RoutesBloc.h"
-#include "blocs/service_calls/ServiceCallDetailsBloc.h"
-#include "blocs/users/UsersBloc.h"
+#include "blocs/settings/AuditLogsBloc.h"
+#include "blocs/settings/UsersBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/UIAuditLog.h"
 #include "models/UIPos.h"

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
-#include "blocs/LoginBloc.h"
+#include "blocs/shell/LoginBloc.h"
+#include "blocs/shell/SignOut.h"
 #include "pages/settings/SettingsFrame.h"
 #include "ui/SessionFeed.h"
 #include "ui/shell/PageOpeners.h"
@@ -66,7 +66,7 @@ void GeneralPanel::signOut()
     signOut_->setEnabled(false); // one sign-out at a time
     // The navigator's top page is replaced: the hub in two panes, the pushed page on phones.
     QPointer<QWidget> from = this;
-    blocProvider().signOut().then([from](const rx::Unit&) {
+    signOutOfSession().then([from](const rx::Unit&) {
         // A failed sign-out still ends here: the home page follows the new session.
         if (const auto& open = pageOpeners().openHome; open && from)
             open(from);

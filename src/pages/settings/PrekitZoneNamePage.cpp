@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/PrekitZonesState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "pages/settings/PrekitZoneRules.h"
 #include "pages/settings/SettingsFrame.h"
 #include "ui/Alerts.h"

@@ -8,14 +8,14 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/PrekitZonesState.h"
 #include "blocs/products/ProductPickersState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "pages/settings/PrekitZoneNamePage.h"
 #include "pages/settings/PrekitZoneRules.h"
 #include "ui/Alerts.h"
-#include "ui/ErrorSentenceRules.h"
 #include "ui/EditDialog.h"
+#include "ui/ErrorSentenceRules.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/ProductsPicker.h"

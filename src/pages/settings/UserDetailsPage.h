@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-#include "blocs/users/UsersBloc.h"
+#include "blocs/settings/UsersBloc.h"
 
 class QLabel;
 class QPushButton;

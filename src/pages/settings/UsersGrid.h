@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "blocs/users/UsersBloc.h"
+#include "blocs/settings/UsersBloc.h"
 
 class QCheckBox;
 class QLineEdit;

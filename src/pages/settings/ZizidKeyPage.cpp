@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "blocs/BleBloc.h"
+#include "blocs/shell/BleBloc.h"
 #include "pages/settings/CameraPage.h"
 #include "pages/settings/SettingsFrame.h"
 #include "ui/Alerts.h"

@@ -7,25 +7,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/UIProduct.h"
 #include "models/UIVendor.h"
 #include "pages/vendors/EditVendorPage.h"
 #include "pages/vendors/VendorDetailsRules.h"
 #include "ui/EditDialog.h"
+#include "ui/Icons.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
-#include "ui/Icons.h"
 #include "ui/inputs/AppSearchBar.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/ProductsPicker.h"
-#include "ui/widgets/ZizidCard.h"
 #include "ui/table/AppTable.h"
 #include "ui/table/SortArrow.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/SmallControls.h"
+#include "ui/widgets/ZizidCard.h"
 
 namespace olp {
 

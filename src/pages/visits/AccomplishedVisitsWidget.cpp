@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "models/UIVisit.h"
 #include "pages/visits/AccomplishedVisitsRules.h"
 #include "ui/theme/ZizidTheme.h"

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/pick_orders/PickOrdersBloc.h"
+#include "blocs/warehouses/PickOrdersBloc.h"
 #include "pages/visits/PickOrderProductSetupPage.h"
 #include "ui/Navigator.h"
 #include "ui/pickers/ProductsSkuPicker.h"

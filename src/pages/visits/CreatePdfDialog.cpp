@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "documents/DriverSheetPdf.h"
 #include "pages/visits/VisitsViewRules.h"
 #include "ui/Alerts.h"

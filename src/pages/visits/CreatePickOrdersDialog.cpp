@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/pick_orders/PickOrdersBloc.h"
-#include "blocs/pick_orders/PickOrderEditingRules.h"
+#include "blocs/warehouses/PickOrderEditingRules.h"
+#include "blocs/warehouses/PickOrdersBloc.h"
 #include "documents/PickOrderPdf.h"
 #include "ui/Alerts.h"
 #include "ui/theme/ZizidTheme.h"

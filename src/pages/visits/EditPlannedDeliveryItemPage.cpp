@@ -8,7 +8,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "pages/visits/PlannedDeliveryProductCard.h"
 #include "ui/Icons.h"
 #include "ui/Navigator.h"

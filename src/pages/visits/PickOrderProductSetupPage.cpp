@@ -8,10 +8,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/pick_orders/PickOrdersBloc.h"
-#include "pages/visits/PickOrderLineCard.h"
+#include "blocs/warehouses/PickOrdersBloc.h"
 #include "models/Money.h"
 #include "models/UIProduct.h"
+#include "pages/visits/PickOrderLineCard.h"
 #include "ui/Alerts.h"
 #include "ui/Icons.h"
 #include "ui/SessionFeed.h"

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "blocs/pick_orders/PickOrderEditingRules.h"
+#include "blocs/warehouses/PickOrderEditingRules.h"
 #include "models/UIEnums.h"
 #include "models/UIPickOrder.h"
 

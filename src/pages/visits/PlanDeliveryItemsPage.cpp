@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "pages/visits/EditPlannedDeliveryItemPage.h"
 #include "pages/visits/PlanDeliveryItemsRules.h"
 #include "pages/visits/PlanDeliveryLineDelegate.h"

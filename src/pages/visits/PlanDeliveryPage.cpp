@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"

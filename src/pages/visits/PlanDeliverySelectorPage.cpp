@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "models/UIPos.h"
 #include "pages/visits/PlanDeliveryPage.h"
 #include "pages/visits/PlanDeliverySectionWidget.h"

@@ -13,9 +13,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
-#include "pages/visits/CreateVisitItemsModel.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "models/UIRoute.h"
+#include "pages/visits/CreateVisitItemsModel.h"
 #include "ui/ZizidNotification.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/theme/ZizidTheme.h"

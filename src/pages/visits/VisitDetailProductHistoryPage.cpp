@@ -10,11 +10,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "documents/TableExports.h"
 #include "pages/visits/VisitItemsTableWidget.h"
-#include "pages/visits/VisitProductHistoryRules.h"
 #include "pages/visits/VisitPosLink.h"
+#include "pages/visits/VisitProductHistoryRules.h"
 #include "ui/Icons.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/tags/StatusTags.h"

@@ -9,15 +9,15 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
-#include "utils/platform/Platform.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "models/Money.h"
 #include "pages/visits/VisitHeaderInfoRowWidget.h"
 #include "pages/visits/VisitHeaderRules.h"
-#include "ui/theme/ZizidTheme.h"
 #include "ui/Navigator.h"
 #include "ui/tags/StatusTags.h"
+#include "ui/theme/ZizidTheme.h"
+#include "utils/platform/Platform.h"
 
 namespace olp {
 

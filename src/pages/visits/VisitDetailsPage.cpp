@@ -11,8 +11,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
-#include "blocs/pick_orders/PickOrdersBloc.h"
+#include "blocs/visits/VisitsBloc.h"
+#include "blocs/warehouses/PickOrdersBloc.h"
 #include "documents/TableExports.h"
 #include "models/Receivables.h"
 #include "pages/visits/AccomplishedVisitsWidget.h"
@@ -27,13 +27,13 @@
 #include "pages/visits/VisitPickOrderListWidget.h"
 #include "pages/visits/VisitPosLink.h"
 #include "pages/visits/WarehouseItemsTableModel.h"
-#include "ui/theme/ZizidTheme.h"
 #include "ui/Icons.h"
 #include "ui/PaginatedZizidDataTable.h"
 #include "ui/ZizidDataTable.h"
 #include "ui/pickers/RoutesPicker.h"
-#include "ui/tags/StatusTags.h"
 #include "ui/shell/PageOpeners.h"
+#include "ui/tags/StatusTags.h"
+#include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
 #include "ui/widgets/ZizidCard.h"
 #include "utils/Logger.h"

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
-#include "blocs/pick_orders/PickOrdersBloc.h"
 #include "blocs/visits/VisitUpdateRules.h"
+#include "blocs/visits/VisitsBloc.h"
+#include "blocs/warehouses/PickOrdersBloc.h"
 #include "models/Receivables.h"
 #include "pages/visits/EditVisitChangeRefundCashlessPage.h"
 #include "pages/visits/EditVisitMeterReadingPage.h"

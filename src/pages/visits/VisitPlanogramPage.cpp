@@ -16,8 +16,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
-#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/PlanogramBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "documents/VisitPlanogramPdf.h"
 #include "documents/pdf/Document.h"
 #include "documents/pdf/PdfPainter.h"
@@ -27,11 +27,11 @@
 #include "ui/ZizidAppBar.h"
 #include "ui/product_card/AppProductCard.h"
 #include "ui/theme/ZizidTheme.h"
-#include "ui/widgets/SwitchButton.h"
 #include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/ScrollContent.h"
+#include "ui/widgets/SwitchButton.h"
 #include "utils/DateText.h"
 #include "utils/FileUtils.h"
-#include "ui/widgets/ScrollContent.h"
 
 namespace olp {
 

@@ -9,7 +9,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "pages/visits/MediaThumbnail.h"
 #include "pages/visits/VisitsMediaRules.h"
 #include "ui/Navigator.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "pages/visits/CreatePdfDialog.h"
 #include "pages/visits/VisitsViewWidget.h"
 #include "ui/LazyListView.h"

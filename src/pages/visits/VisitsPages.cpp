@@ -3,9 +3,9 @@
 #include <QPointer>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/VisitsBloc.h"
-#include "blocs/pick_orders/PickOrdersBloc.h"
-#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/PlanogramBloc.h"
+#include "blocs/visits/VisitsBloc.h"
+#include "blocs/warehouses/PickOrdersBloc.h"
 #include "models/UIPos.h"
 #include "pages/visits/CreatePickOrdersDialog.h"
 #include "pages/visits/PlanDeliveryPage.h"

@@ -7,7 +7,7 @@
 
 #include <QPointer>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "documents/VisitsReportPdf.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "documents/VisitsReportPdf.h"
 #include "pages/visits/VisitExceptionsRowWidget.h"
 #include "pages/visits/VisitStopTileWidget.h"
@@ -20,12 +20,12 @@
 #include "ui/EditDialog.h"
 #include "ui/LazyListView.h"
 #include "ui/Navigator.h"
+#include "ui/SessionFeed.h"
 #include "ui/dates/DateFields.h"
 #include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PosTypePicker.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
-#include "ui/SessionFeed.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/FlowLayout.h"

@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductPickersState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "documents/ReceiptExport.h"
@@ -20,8 +20,8 @@
 #include "models/UIWarehouse.h"
 #include "pages/warehouses/InventoryCells.h"
 #include "pages/warehouses/OrderCreationPage.h"
-#include "pages/warehouses/OrderItemEditor.h"
 #include "pages/warehouses/OrderDocumentRows.h"
+#include "pages/warehouses/OrderItemEditor.h"
 #include "pages/warehouses/StockProductNavigation.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"

@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductPickersState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
-#include "pages/warehouses/InventoryCells.h"
-#include "pages/warehouses/OrderEditorControls.h"
 #include "models/Money.h"
 #include "models/UIProduct.h"
-#include "ui/Icons.h"
+#include "pages/warehouses/InventoryCells.h"
+#include "pages/warehouses/OrderEditorControls.h"
 #include "ui/EditDialog.h"
+#include "ui/Icons.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/ProductsPicker.h"

@@ -6,15 +6,15 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
 #include "pages/warehouses/PickOrderDetailProductHistoryPage.h"
 #include "pages/warehouses/PickOrdersHeader.h"
-#include "ui/shell/PageOpeners.h"
 #include "ui/LazyListView.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/table/AppTable.h"
 #include "ui/tags/StatusTags.h"
 #include "ui/theme/ZizidTheme.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/maintenance/EquipmentBloc.h"
 #include "blocs/maintenance/MaintenanceBloc.h"
-#include "blocs/service_calls/ServiceCallDetailsBloc.h"
-#include "blocs/service_calls/ServiceCallsBloc.h"
+#include "blocs/maintenance/ServiceCallDetailsBloc.h"
+#include "blocs/maintenance/ServiceCallsBloc.h"
 #include "models/UIPos.h"
 #include "support/MoneyRoomFixtures.h"
 #include "support/TestPlatform.h"

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "blocs/CountOperationUploadBloc.h"
-#include "blocs/LoginBloc.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/CountOperationUploadBloc.h"
+#include "blocs/shell/LoginBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/StorageClient.h"
 #include "support/MoneyRoomFixtures.h"
 #include "support/TestPlatform.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "blocs/MoneyRoomBloc.h"
+#include "blocs/money_room/MoneyRoomBloc.h"
 #include "clients/Ridozudo.h"
 #include "models/UIRoute.h"
 #include "support/MoneyRoomFixtures.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "blocs/BleBloc.h"
 #include "blocs/money_room/ZizidBleLib.h"
+#include "blocs/shell/BleBloc.h"
 #include "clients/StorageClient.h"
 #include "support/MoneyRoomFixtures.h"
 #include "support/TestPlatform.h"

@@ -6,7 +6,7 @@
 #include "blocs/products/PlacementChangesState.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 #include "support/TestPlatform.h"
 
 namespace OLP_TEST_FILE {

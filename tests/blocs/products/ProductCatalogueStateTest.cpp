@@ -5,7 +5,7 @@
 #include "blocs/products/ProductCatalogueState.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 #include "support/TestPlatform.h"
 
 namespace OLP_TEST_FILE {

@@ -4,7 +4,7 @@
 
 #include "blocs/products/ProductEditingState.h"
 #include "models/UIProduct.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 #include "support/TestPlatform.h"
 
 namespace OLP_TEST_FILE {

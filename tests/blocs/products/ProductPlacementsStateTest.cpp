@@ -7,7 +7,7 @@
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 #include "support/TestPlatform.h"
 
 namespace OLP_TEST_FILE {

@@ -10,7 +10,7 @@
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 #include "support/TestPlatform.h"
 
 namespace OLP_TEST_FILE {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "blocs/reports/ReportCatalogState.h"
-#include "support/ReportFixtures.h"
+#include "support/ReportsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

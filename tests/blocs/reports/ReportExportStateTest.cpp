@@ -4,7 +4,7 @@
 
 #include "blocs/reports/ReportExportState.h"
 #include "documents/WriterFixture.h"
-#include "support/ReportFixtures.h"
+#include "support/ReportsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "blocs/reports/ReportPresetState.h"
-#include "support/ReportFixtures.h"
+#include "support/ReportsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

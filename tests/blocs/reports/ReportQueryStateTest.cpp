@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "blocs/reports/ReportQueryState.h"
-#include "support/ReportFixtures.h"
+#include "support/ReportsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

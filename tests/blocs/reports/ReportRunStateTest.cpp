@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "blocs/reports/ReportRunState.h"
-#include "support/ReportFixtures.h"
+#include "support/ReportsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -6,7 +6,7 @@
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
-#include "support/CalendarFixtures.h"
+#include "support/RoutesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "blocs/routes/CalendarRangesState.h"
-#include "support/CalendarFixtures.h"
+#include "support/RoutesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

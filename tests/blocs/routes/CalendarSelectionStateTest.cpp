@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "blocs/routes/CalendarSelectionState.h"
-#include "support/CalendarFixtures.h"
+#include "support/RoutesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

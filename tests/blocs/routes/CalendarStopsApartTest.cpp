@@ -9,8 +9,8 @@
 
 #include "blocs/routes/CalendarScheduleBloc.h"
 #include "models/UIPos.h"
-#include "support/CalendarFixtures.h"
 #include "support/EventWaits.h"
+#include "support/RoutesFixtures.h"
 #include "support/TestPlatform.h"
 
 namespace OLP_TEST_FILE {

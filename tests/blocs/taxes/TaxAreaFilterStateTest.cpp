@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "blocs/taxes/TaxAreaFilterState.h"
-#include "support/TaxFixtures.h"
+#include "support/TaxesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

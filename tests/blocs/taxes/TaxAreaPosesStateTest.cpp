@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "blocs/taxes/TaxAreaPosesState.h"
-#include "support/TaxFixtures.h"
+#include "support/TaxesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -4,7 +4,7 @@
 
 #include "blocs/taxes/TaxEditState.h"
 #include "blocs/taxes/TaxItemEditState.h"
-#include "support/TaxFixtures.h"
+#include "support/TaxesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -5,7 +5,7 @@
 
 #include "blocs/taxes/TaxesBloc.h"
 #include "pages/feeds/BlocPickerFeeds.h"
-#include "support/TaxFixtures.h"
+#include "support/TaxesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -7,7 +7,7 @@
 #include "blocs/vendors/OrderDocumentsState.h"
 #include "models/UIProduct.h"
 #include "support/TestPlatform.h"
-#include "support/VendorFixtures.h"
+#include "support/VendorsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -5,7 +5,7 @@
 
 #include "blocs/vendors/OrderLineEditorState.h"
 #include "support/TestPlatform.h"
-#include "support/VendorFixtures.h"
+#include "support/VendorsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

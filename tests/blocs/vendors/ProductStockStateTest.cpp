@@ -6,9 +6,9 @@
 #include <QtTest/QTest>
 
 #include "blocs/vendors/ProductStockState.h"
-#include "support/TestPlatform.h"
-#include "support/VendorFixtures.h"
 #include "support/EventWaits.h"
+#include "support/TestPlatform.h"
+#include "support/VendorsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

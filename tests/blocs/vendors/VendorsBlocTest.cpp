@@ -10,9 +10,9 @@
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
-#include "support/TestPlatform.h"
-#include "support/VendorFixtures.h"
 #include "support/EventWaits.h"
+#include "support/TestPlatform.h"
+#include "support/VendorsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

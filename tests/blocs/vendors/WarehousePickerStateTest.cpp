@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "blocs/vendors/WarehousePickerState.h"
-#include "support/VendorFixtures.h"
+#include "support/VendorsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

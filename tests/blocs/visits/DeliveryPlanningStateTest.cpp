@@ -2,14 +2,14 @@
 // day, the two loads, the edited line, the checks and the saves, against a stand-in backend.
 #include <gtest/gtest.h>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
 #include "models/Uuids.h"
 #include "support/TestPlatform.h"
-#include "support/VisitFixtures.h"
+#include "support/VisitsFixtures.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {

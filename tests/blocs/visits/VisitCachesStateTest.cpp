@@ -2,7 +2,7 @@
 
 #include "blocs/visits/VisitCachesState.h"
 #include "models/UIPos.h"
-#include "support/VisitFixtures.h"
+#include "support/VisitsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

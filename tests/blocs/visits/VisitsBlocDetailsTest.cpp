@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "models/UIRoute.h"
 #include "support/TestPlatform.h"
-#include "support/VisitFixtures.h"
+#include "support/VisitsFixtures.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {

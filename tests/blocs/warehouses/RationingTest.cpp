@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "blocs/warehouses/RationingRules.h"
-#include "support/ScopedTimeZone.h"
-#include "support/WarehouseFixtures.h"
 #include "support/EventWaits.h"
+#include "support/ScopedTimeZone.h"
+#include "support/WarehousesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

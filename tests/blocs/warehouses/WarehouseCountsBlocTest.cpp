@@ -6,8 +6,8 @@
 
 #include <QTest>
 
-#include "support/WarehouseFixtures.h"
 #include "support/EventWaits.h"
+#include "support/WarehousesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

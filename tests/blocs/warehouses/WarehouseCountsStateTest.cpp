@@ -6,7 +6,7 @@
 
 #include "blocs/warehouses/WarehouseCountsState.h"
 #include "models/UIUser.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "blocs/warehouses/WarehouseEditorState.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

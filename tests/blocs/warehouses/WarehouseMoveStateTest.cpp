@@ -8,7 +8,7 @@
 
 #include "blocs/warehouses/WarehouseMoveState.h"
 #include "models/UIProduct.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

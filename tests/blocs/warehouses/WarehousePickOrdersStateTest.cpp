@@ -9,8 +9,8 @@
 #include "blocs/warehouses/WarehousePickOrdersState.h"
 #include "models/UIUser.h"
 #include "models/UIVisit.h"
-#include "support/WarehouseFixtures.h"
 #include "support/EventWaits.h"
+#include "support/WarehousesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

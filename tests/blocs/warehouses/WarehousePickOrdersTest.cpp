@@ -11,9 +11,9 @@
 #include "models/UIRoute.h"
 #include "models/UIUser.h"
 #include "models/UIVisit.h"
-#include "support/ScopedTimeZone.h"
-#include "support/WarehouseFixtures.h"
 #include "support/EventWaits.h"
+#include "support/ScopedTimeZone.h"
+#include "support/WarehousesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

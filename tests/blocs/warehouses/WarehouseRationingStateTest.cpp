@@ -7,7 +7,7 @@
 #include "blocs/warehouses/WarehouseRationingState.h"
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

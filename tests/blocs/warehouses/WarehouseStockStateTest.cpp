@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "blocs/warehouses/WarehouseStockState.h"
-#include "support/WarehouseFixtures.h"
 #include "support/EventWaits.h"
+#include "support/WarehousesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

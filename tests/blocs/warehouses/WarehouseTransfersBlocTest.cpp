@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "blocs/warehouses/WarehousesBloc.h"
-#include "support/WarehouseFixtures.h"
 #include "support/EventWaits.h"
+#include "support/WarehousesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "blocs/warehouses/WarehouseTransfersState.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -15,10 +15,10 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/VisitsBloc.h"
-#include "blocs/ProductsBloc.h"
-#include "blocs/pick_orders/PickOrdersBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
+#include "blocs/warehouses/PickOrdersBloc.h"
 #include "clients/StorageClient.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/Receivables.h"

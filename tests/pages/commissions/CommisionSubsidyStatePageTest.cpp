@@ -15,9 +15,9 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFakes.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "blocs/commissions/RecalculateBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
 #include "models/UICustomer.h"
@@ -31,11 +31,10 @@
 #include "pages/commissions/EditCommissionSubsidyPage.h"
 #include "pages/commissions/PayToCustomerDetailPage.h"
 #include "pages/commissions/PayToCustomersPage.h"
-#include "ui/widgets/CircularProgressIndicator.h"
-#include "ui/widgets/LoadFailedView.h"
 #include "pages/commissions/RecalculationCreationPage.h"
 #include "pages/commissions/RecalculationsPage.h"
 #include "support/CommissionsFixtures.h"
+#include "support/EventWaits.h"
 #include "support/FakeUiTimers.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
@@ -46,10 +45,11 @@
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/SubsidyItemPicker.h"
 #include "ui/shell/PageOpeners.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/LoadFailedView.h"
 #include "ui/widgets/SmallControls.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

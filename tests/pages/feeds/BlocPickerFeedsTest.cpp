@@ -4,7 +4,7 @@
 
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "blocs/pos/PosRules.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/Ridozudo.h"
 #include "models/ProtoStrings.h"
 #include "models/UICustomer.h"

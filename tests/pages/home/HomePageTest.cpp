@@ -6,25 +6,25 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/StorageClient.h"
-#include "pages/home/HomePage.h"
 #include "pages/home/BackendUnreachablePage.h"
+#include "pages/home/HomePage.h"
 #include "pages/home/InsufficientPermissionsPage.h"
 #include "pages/login/LoginPage.h"
 #include "pages/visits/VisitsPage.h"
 #include "pages/visits/VisitsPages.h"
+#include "support/EventWaits.h"
 #include "support/HomeFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
-#include "ui/LeaveGuard.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/ShellPage.h"
 #include "ui/shell/SidebarPage.h"
 #include "ui/widgets/RoundButton.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

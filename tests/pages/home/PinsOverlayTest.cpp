@@ -8,16 +8,16 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "app/BlocFeeds.h"
 #include "blocs/BlocProvider.h"
-#include "blocs/PinsBloc.h"
-#include "blocs/HelpFakes.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/HelpFakes.h"
+#include "blocs/shell/PinsBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/StorageClient.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
-#include "pages/feeds/BlocFeeds.h"
 #include "pages/home/HomePages.h"
 #include "pages/home/PinChip.h"
 #include "pages/home/PinsOverlay.h"

@@ -5,14 +5,14 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "blocs/LoginBloc.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/LoginBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/StorageClient.h"
 #include "pages/login/LoginPage.h"
+#include "support/EventWaits.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/widgets/RoundButton.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

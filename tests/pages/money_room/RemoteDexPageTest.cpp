@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTableView>
 
-#include "blocs/RemoteDexBloc.h"
+#include "blocs/money_room/RemoteDexBloc.h"
 #include "models/UIPos.h"
 #include "pages/money_room/RemoteDexPage.h"
 #include "support/TestPlatform.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/PlanogramBloc.h"
 #include "models/UIProduct.h"
 #include "pages/pos/PlanogramBuilder.h"
 #include "pages/pos/PlanogramItemWidget.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/PlanogramBloc.h"
 #include "models/TypedNumbers.h"
 #include "models/UIProduct.h"
 #include "pages/pos/PlanogramItemEditor.h"

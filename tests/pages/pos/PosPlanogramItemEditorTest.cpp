@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 
-#include "blocs/inventory/InventoryRules.h"
+#include "blocs/pos/InventoryRules.h"
 #include "pages/pos/InventoryItemEditor.h"
 #include "pages/pos/PosPages.h"
 #include "pages/pos/PosPlanogramItemEditor.h"

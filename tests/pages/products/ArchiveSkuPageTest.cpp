@@ -5,13 +5,13 @@
 #include <QApplication>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
 #include "blocs/products/ProductEditingState.h"
 #include "blocs/products/ProductPlacementsState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/UIPos.h"
 #include "pages/products/ArchiveSkuPage.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 

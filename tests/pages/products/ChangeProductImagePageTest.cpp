@@ -6,11 +6,11 @@
 #include <QLineEdit>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "pages/products/ChangeProductImagePage.h"
 #include "pages/products/StockProductDetailPage.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 #include "ui/Navigator.h"
 
 namespace OLP_TEST_FILE {

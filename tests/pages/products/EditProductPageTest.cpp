@@ -6,13 +6,13 @@
 #include <QPushButton>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
 #include "blocs/products/ProductEditingState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "pages/products/EditProductPage.h"
 #include "pages/products/MoneyFieldPrefix.h"
 #include "pages/products/VendorProductPicker.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
 

@@ -3,7 +3,7 @@
 
 #include "models/UIProduct.h"
 #include "pages/products/EditProductRules.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -5,12 +5,12 @@
 #include <QPushButton>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
 #include "blocs/products/ProductEditingState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "pages/products/EditProductSkuPage.h"
 #include "pages/products/MoneyFieldPrefix.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"

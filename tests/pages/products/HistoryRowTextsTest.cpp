@@ -5,7 +5,7 @@
 #include "models/UIProduct.h"
 #include "models/UIProductHistory.h"
 #include "pages/products/product_history_log/HistoryRowTexts.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductsBloc.h"
 #include "pages/products/merge/MergeDuplicateCard.h"
 #include "pages/products/merge/MergeProductCard.h"
 #include "pages/products/merge/MergeProductDetailPage.h"
 #include "pages/products/merge/MergeProductsPage.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"

@@ -4,7 +4,7 @@
 
 #include "models/UIProduct.h"
 #include "pages/products/merge/MergeProductRules.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

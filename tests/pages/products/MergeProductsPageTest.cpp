@@ -8,20 +8,20 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "pages/products/merge/MergeDuplicateCard.h"
 #include "pages/products/merge/MergeProductCard.h"
 #include "pages/products/merge/MergeProductDetailPage.h"
 #include "pages/products/merge/MergeProductsPage.h"
-#include "support/ProductFixtures.h"
+#include "support/EventWaits.h"
+#include "support/ProductsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/search/CategorySearchBuilder.h"
 #include "ui/search/CategorySearchTextField.h"
 #include "ui/theme/ZizidTheme.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

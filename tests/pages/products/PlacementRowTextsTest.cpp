@@ -6,7 +6,7 @@
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
 #include "pages/products/PlacementRowTexts.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

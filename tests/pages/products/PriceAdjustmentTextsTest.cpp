@@ -8,7 +8,7 @@
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
 #include "pages/products/product_adjustment/PriceAdjustmentTexts.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

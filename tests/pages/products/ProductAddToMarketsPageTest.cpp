@@ -12,19 +12,19 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/AddToMarketsState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
-#include "support/ProductFixtures.h"
+#include "pages/products/ProductAddToMarketsPage.h"
+#include "support/ProductsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
-#include "ui/Navigator.h"
-#include "ui/table/AppTable.h"
-#include "pages/products/ProductAddToMarketsPage.h"
 #include "ui/LeaveGuard.h"
+#include "ui/Navigator.h"
 #include "ui/pickers/MarketsSkuPicker.h"
+#include "ui/table/AppTable.h"
 
 namespace OLP_TEST_FILE {
 

@@ -5,7 +5,7 @@
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
 #include "pages/products/ProductCardRules.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

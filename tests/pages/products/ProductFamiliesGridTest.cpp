@@ -6,12 +6,12 @@
 #include <QPushButton>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductFamilyEditingState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "pages/products/ProductFamiliesGrid.h"
 #include "pages/products/ProductFamilyCard.h"
 #include "pages/settings/SettingsPage.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/LazyListView.h"

@@ -16,7 +16,7 @@
 #include "pages/products/product_history_log/ProductHistoryLogPage.h"
 #include "pages/products/product_history_log/ProductHistoryRow.h"
 #include "pages/products/product_history_log/ProductHistoryTable.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"

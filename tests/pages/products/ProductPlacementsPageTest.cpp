@@ -13,18 +13,18 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/PlacementChangesState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
-#include "support/ProductFixtures.h"
+#include "pages/products/ProductPlacementsPage.h"
+#include "support/ProductsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
-#include "ui/table/AppTable.h"
-#include "pages/products/ProductPlacementsPage.h"
 #include "ui/shell/PageOpeners.h"
+#include "ui/table/AppTable.h"
 
 namespace OLP_TEST_FILE {
 

@@ -18,7 +18,7 @@
 #include "models/UIProductFamily.h"
 #include "pages/products/product_adjustment/ProductPriceAdjustmentPage.h"
 #include "pages/products/product_adjustment/ProductPriceAdjustmentPreviewPage.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"

@@ -10,21 +10,21 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductEditingState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "pages/products/EditProductPage.h"
 #include "pages/products/EditProductSkuPage.h"
 #include "pages/products/ProductCard.h"
 #include "pages/products/ProductsMainPage.h"
 #include "pages/products/StockProductDetailPage.h"
-#include "support/ProductFixtures.h"
+#include "support/EventWaits.h"
+#include "support/ProductsFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/LazyGridView.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

@@ -7,14 +7,14 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/inventory/InventoryBloc.h"
+#include "blocs/pos/InventoryBloc.h"
 #include "pages/pos/PlanogramItemProductCell.h"
 #include "pages/pos/PosPages.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
 #include "pages/products/EditProductPage.h"
 #include "pages/products/ProductsPages.h"
 #include "pages/products/SkuDefaultForItem.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"

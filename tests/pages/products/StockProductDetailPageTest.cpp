@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/ProductsBloc.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/products/ProductsBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "clients/VevazizArar.h"
 #include "models/UIProduct.h"
@@ -20,16 +20,16 @@
 #include "pages/products/StockProductDetailPage.h"
 #include "pages/products/StockProductSections.h"
 #include "pages/warehouses/StockProductNavigation.h"
-#include "support/ProductFixtures.h"
-#include "ui/widgets/LoadFailedView.h"
+#include "support/EventWaits.h"
+#include "support/ProductsFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/shell/PageOpeners.h"
+#include "ui/widgets/LoadFailedView.h"
 #include "ui/widgets/SegmentedControl.h"
 #include "utils/Logger.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

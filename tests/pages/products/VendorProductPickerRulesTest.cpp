@@ -3,7 +3,7 @@
 
 #include "models/UIVendor.h"
 #include "pages/products/VendorProductPickerRules.h"
-#include "support/ProductFixtures.h"
+#include "support/ProductsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

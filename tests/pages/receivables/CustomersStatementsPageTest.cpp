@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "accounts.pb.h"
-#include "blocs/invoice/InvoiceBloc.h"
+#include "blocs/receivables/InvoiceBloc.h"
 #include "models/Money.h"
 #include "models/UICustomer.h"
 #include "pages/receivables/CustomersStatementsPage.h"

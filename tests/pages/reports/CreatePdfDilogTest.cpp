@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "pages/reports/CreatePdfDilog.h"
-#include "support/ReportFixtures.h"
+#include "support/ReportsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 

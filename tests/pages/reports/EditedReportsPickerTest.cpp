@@ -4,11 +4,11 @@
 
 #include <QLabel>
 
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "pages/reports/EditedReportsPicker.h"
 #include "pages/reports/ReportCard.h"
 #include "pages/reports/ReportCardRules.h"
-#include "support/ReportFixtures.h"
+#include "support/ReportsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -3,10 +3,10 @@
 
 #include <QLineEdit>
 
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "pages/reports/LimitCounter.h"
 #include "pages/reports/ReportQueryForm.h"
-#include "support/ReportFixtures.h"
+#include "support/ReportsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -7,14 +7,14 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "clients/Ridozudo.h"
 #include "locations.pb.h"
 #include "models/UIRoute.h"
 #include "pages/reports/DateRangePickerDialog.h"
 #include "pages/reports/EntityPicker.h"
 #include "pages/reports/ReportParameterBar.h"
-#include "support/ReportFixtures.h"
+#include "support/ReportsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "clients/Ridozudo.h"
 #include "pages/reports/ChoiceListPage.h"
 #include "pages/reports/DateGroupByRequestPage.h"
@@ -17,7 +17,7 @@
 #include "pages/reports/RequestContainer.h"
 #include "pages/reports/StringRequestPage.h"
 #include "pages/reports/TagsRequestPage.h"
-#include "support/ReportFixtures.h"
+#include "support/ReportsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

@@ -12,7 +12,7 @@
 #include "pages/reports/PresetsGridWidget.h"
 #include "pages/reports/ReportPresetsPage.h"
 #include "pages/reports/ReportsPage.h"
-#include "support/ReportFixtures.h"
+#include "support/ReportsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/shell/DrawerPages.h"

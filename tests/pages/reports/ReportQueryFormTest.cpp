@@ -8,10 +8,10 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-#include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportsBloc.h"
 #include "pages/reports/ReportQueryForm.h"
 #include "pages/reports/RequestContainer.h"
-#include "support/ReportFixtures.h"
+#include "support/ReportsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"

@@ -4,7 +4,7 @@
 
 #include "models/reports/ReportQuery.h"
 #include "pages/reports/ReportsPageRules.h"
-#include "support/ReportFixtures.h"
+#include "support/ReportsFixtures.h"
 
 namespace OLP_TEST_FILE {
 

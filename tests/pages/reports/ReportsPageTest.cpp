@@ -21,7 +21,8 @@
 #include "pages/reports/ReportQueryForm.h"
 #include "pages/reports/ReportTableViewWidget.h"
 #include "pages/reports/ReportsPage.h"
-#include "support/ReportFixtures.h"
+#include "support/EventWaits.h"
+#include "support/ReportsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
@@ -33,7 +34,6 @@
 #include "ui/ZizidNotification.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/shell/PageOpeners.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

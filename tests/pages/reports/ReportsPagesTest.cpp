@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/PinsBloc.h"
+#include "blocs/shell/PinsBloc.h"
 #include "clients/VevazizArar.h"
-#include "support/ReportFixtures.h"
+#include "support/ReportsFixtures.h"
 #include "ui/shell/PageOpeners.h"
 
 namespace OLP_TEST_FILE {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "support/CalendarFixtures.h"
+#include "support/RoutesFixtures.h"
 #include "ui/animations/ShakeWidget.h"
 
 #include <QAbstractButton>
@@ -18,8 +18,8 @@
 #include <QToolButton>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFakes.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
 #include "models/UIPos.h"
@@ -28,15 +28,15 @@
 #include "pages/routes/EditScheduleRow.h"
 #include "pages/routes/NewCalendarSchedulePage.h"
 #include "pages/routes/RoutesPages.h"
-#include "ui/search/CategorySearchTextField.h"
-#include "ui/table/StickyHeadersTable.h"
+#include "support/EventWaits.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
+#include "ui/search/CategorySearchTextField.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
+#include "ui/table/StickyHeadersTable.h"
 #include "utils/Logger.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

@@ -12,8 +12,8 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFakes.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
 #include "models/UIPos.h"
@@ -28,7 +28,8 @@
 #include "pages/routes/PosStickyHeaderRules.h"
 #include "pages/routes/RoutesPages.h"
 #include "pages/routes/StopRowTitleCell.h"
-#include "support/CalendarFixtures.h"
+#include "support/EventWaits.h"
+#include "support/RoutesFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
@@ -38,7 +39,6 @@
 #include "ui/table/StickyHeadersTable.h"
 #include "ui/widgets/SmallControls.h"
 #include "utils/Logger.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

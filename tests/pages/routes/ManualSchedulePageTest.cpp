@@ -13,9 +13,9 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFakes.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
 #include "blocs/routes/ManualScheduleBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
 #include "core/rx/Subscription.h"
@@ -23,6 +23,7 @@
 #include "models/UIRoute.h"
 #include "pages/routes/ManualSchedulePage.h"
 #include "pages/routes/RoutesPages.h"
+#include "support/EventWaits.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
@@ -32,12 +33,11 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
 #include "ui/table/AppTable.h"
-#include "ui/widgets/ShrinkToFitLabel.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 #include "utils/DatePicking.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

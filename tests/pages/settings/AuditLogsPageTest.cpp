@@ -14,8 +14,8 @@
 #include <QToolButton>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFakes.h"
-#include "blocs/audit_logs/AuditLogsBloc.h"
+#include "blocs/settings/AuditLogsBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
 #include "models/UIAuditLog.h"
@@ -24,6 +24,7 @@
 #include "pages/settings/AuditLogsList.h"
 #include "pages/settings/AuditLogsPage.h"
 #include "pages/settings/SettingsPages.h"
+#include "support/EventWaits.h"
 #include "support/SettingsFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
@@ -33,7 +34,6 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
 #include "utils/Logger.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

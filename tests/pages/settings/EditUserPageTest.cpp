@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "blocs/users/UsersBloc.h"
+#include "blocs/settings/UsersBloc.h"
 #include "pages/settings/EditUserPage.h"
 #include "support/SettingsFixtures.h"
 #include "support/WidgetSnapshot.h"

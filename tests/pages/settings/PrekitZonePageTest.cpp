@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/PrekitZonesState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/UIProduct.h"
 #include "pages/settings/PrekitZoneNamePage.h"
 #include "pages/settings/PrekitZonePage.h"

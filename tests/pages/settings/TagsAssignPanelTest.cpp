@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFakes.h"
 #include "blocs/settings/SettingsBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "clients/VevazizArar.h"
 #include "models/UIRoute.h"
 #include "pages/settings/TagsAssignPanel.h"

@@ -7,7 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "blocs/users/UsersBloc.h"
+#include "blocs/settings/UsersBloc.h"
 #include "pages/settings/UserDetailsPage.h"
 #include "pages/settings/UsersGrid.h"
 #include "support/SettingsFixtures.h"

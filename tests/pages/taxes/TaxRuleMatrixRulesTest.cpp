@@ -8,7 +8,7 @@
 #include "models/UIProduct.h"
 #include "models/UITax.h"
 #include "pages/taxes/TaxRuleMatrixRules.h"
-#include "support/TaxFixtures.h"
+#include "support/TaxesFixtures.h"
 
 namespace OLP_TEST_FILE {
 

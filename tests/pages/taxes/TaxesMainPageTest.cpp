@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/SessionFakes.h"
 #include "blocs/taxes/TaxesBloc.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
@@ -29,7 +29,7 @@
 #include "pages/taxes/TaxesMainPage.h"
 #include "pages/taxes/TaxesPages.h"
 #include "pages/taxes/UnassignedTaxesPage.h"
-#include "support/TaxFixtures.h"
+#include "support/TaxesFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"

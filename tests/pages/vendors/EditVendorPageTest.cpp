@@ -6,14 +6,14 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductsBloc.h"
 #include "pages/vendors/EditVendorPage.h"
 #include "pages/vendors/VendorsPage.h"
-#include "support/VendorFixtures.h"
+#include "support/EventWaits.h"
+#include "support/VendorsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/inputs/AppTextField.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

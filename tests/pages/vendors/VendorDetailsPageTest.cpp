@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductsBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/UIVendor.h"
 #include "pages/vendors/VendorDetailsPage.h"
 #include "pages/vendors/VendorsPage.h"
-#include "support/VendorFixtures.h"
+#include "support/VendorsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/inputs/AppSearchBar.h"
 #include "ui/inputs/AppTextField.h"

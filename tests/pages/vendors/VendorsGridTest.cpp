@@ -3,11 +3,11 @@
 
 #include <QLabel>
 
-#include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/UIVendor.h"
 #include "pages/vendors/VendorsGrid.h"
 #include "pages/vendors/VendorsPage.h"
-#include "support/VendorFixtures.h"
+#include "support/VendorsFixtures.h"
 #include "support/WidgetSnapshot.h"
 
 namespace OLP_TEST_FILE {

@@ -2,12 +2,12 @@
 // active vendors by title ignoring case (type "C" hidden, an empty phone).
 #include <gtest/gtest.h>
 
-#include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductsBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/UIVendor.h"
 #include "pages/vendors/VendorsGrid.h"
 #include "pages/vendors/VendorsPage.h"
-#include "support/VendorFixtures.h"
+#include "support/VendorsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/pickers/PickerFeeds.h"
 

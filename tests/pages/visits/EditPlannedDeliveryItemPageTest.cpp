@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "pages/visits/EditPlannedDeliveryItemPage.h"
 #include "pages/visits/PlannedDeliveryProductCard.h"

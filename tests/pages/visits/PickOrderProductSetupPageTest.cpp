@@ -9,14 +9,14 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "blocs/pick_orders/PickOrdersBloc.h"
+#include "blocs/warehouses/PickOrdersBloc.h"
 #include "models/UIProduct.h"
 #include "pages/visits/AddNewPickOrderItem.h"
 #include "pages/visits/PickOrderLineCard.h"
 #include "pages/visits/PickOrderProductSetupPage.h"
 #include "support/WidgetSnapshot.h"
-#include "ui/Navigator.h"
 #include "ui/Alerts.h"
+#include "ui/Navigator.h"
 #include "ui/widgets/NumberPad.h"
 #include "ui/widgets/UnderlinedInput.h"
 #include "utils/Logger.h"

@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "models/UIPos.h"
 #include "pages/visits/PlanDeliveryItemsPage.h"
 #include "pages/visits/PlanDeliveryLinesModel.h"
 #include "support/TestPlatform.h"
-#include "support/VisitFixtures.h"
+#include "support/VisitsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"

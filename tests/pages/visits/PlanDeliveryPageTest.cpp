@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
@@ -15,8 +15,8 @@
 #include "pages/visits/PlanDeliverySectionWidget.h"
 #include "pages/visits/PlanDeliverySelectorPage.h"
 #include "support/TestPlatform.h"
+#include "support/VisitsFixtures.h"
 #include "support/WidgetSnapshot.h"
-#include "support/VisitFixtures.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DatePicker.h"
 #include "utils/DatePicking.h"

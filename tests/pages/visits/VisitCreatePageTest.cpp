@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "models/UIRoute.h"
 #include "pages/visits/CreateVisitItemsModel.h"

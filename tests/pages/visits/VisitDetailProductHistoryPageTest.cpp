@@ -8,13 +8,13 @@
 #include <QTest>
 #include <QTimeZone>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "pages/visits/VisitDetailProductHistoryPage.h"
 #include "pages/visits/VisitItemsTableWidget.h"
 #include "pages/visits/VisitProductHistoryRules.h"
 #include "support/TestPlatform.h"
-#include "support/VisitFixtures.h"
+#include "support/VisitsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "utils/Logger.h"
 

@@ -5,14 +5,14 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/VisitsBloc.h"
-#include "blocs/pick_orders/PickOrdersBloc.h"
+#include "blocs/visits/VisitsBloc.h"
+#include "blocs/warehouses/PickOrdersBloc.h"
 #include "clients/StorageClient.h"
 #include "pages/visits/VisitDetailsHeaderWidget.h"
 #include "pages/visits/VisitDetailsPage.h"
 #include "pages/visits/VisitHeaderInfoRowWidget.h"
 #include "support/TestPlatform.h"
-#include "support/VisitFixtures.h"
+#include "support/VisitsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/tags/StatusTags.h"
 #include "utils/Logger.h"

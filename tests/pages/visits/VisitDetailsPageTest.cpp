@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "blocs/VisitsBloc.h"
-#include "blocs/pick_orders/PickOrdersBloc.h"
+#include "blocs/visits/VisitsBloc.h"
+#include "blocs/warehouses/PickOrdersBloc.h"
 #include "clients/StorageClient.h"
 #include "models/Receivables.h"
 #include "pages/visits/EditVisitTypePage.h"
@@ -25,12 +25,12 @@
 #include "pages/visits/VisitPickOrderListWidget.h"
 #include "support/LeaveAlerts.h"
 #include "support/TestPlatform.h"
-#include "support/VisitFixtures.h"
+#include "support/VisitsFixtures.h"
 #include "support/WidgetSnapshot.h"
-#include "ui/inputs/AppTextField.h"
 #include "ui/Navigator.h"
 #include "ui/PaginatedZizidDataTable.h"
 #include "ui/ZizidDataTable.h"
+#include "ui/inputs/AppTextField.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {

@@ -6,9 +6,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "blocs/VisitsBloc.h"
-#include "blocs/pick_orders/PickOrdersBloc.h"
+#include "blocs/visits/VisitsBloc.h"
+#include "blocs/warehouses/PickOrdersBloc.h"
 #include "clients/StorageClient.h"
+#include "models/Money.h"
 #include "models/Receivables.h"
 #include "pages/visits/EditVisitChangeRefundCashlessPage.h"
 #include "pages/visits/EditVisitMeterReadingPage.h"
@@ -16,13 +17,12 @@
 #include "pages/visits/VisitFilledBarWidget.h"
 #include "pages/visits/VisitHeaderInfoRowWidget.h"
 #include "pages/visits/VisitHeaderRules.h"
-#include "models/Money.h"
-#include "ui/shell/PageOpeners.h"
 #include "support/TestPlatform.h"
-#include "support/VisitFixtures.h"
+#include "support/VisitsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/widgets/SmallControls.h"
 #include "utils/Logger.h"
 

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "blocs/VisitsBloc.h"
-#include "blocs/pick_orders/PickOrdersBloc.h"
+#include "blocs/visits/VisitsBloc.h"
+#include "blocs/warehouses/PickOrdersBloc.h"
 #include "clients/StorageClient.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"

@@ -6,18 +6,18 @@
 #include <QTest>
 #include <QTimeZone>
 
-#include "blocs/VisitsBloc.h"
-#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/PlanogramBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "models/UIProduct.h"
 #include "pages/visits/VisitPlanogramPage.h"
 #include "pages/visits/VisitPlanogramRules.h"
+#include "support/EventWaits.h"
 #include "support/TestPlatform.h"
-#include "support/VisitFixtures.h"
+#include "support/VisitsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/product_card/AppProductCard.h"
 #include "utils/Logger.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QTest>
 
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/DeploymentSettings.h"
 #include "clients/StorageClient.h"
 #include "pages/visits/MediaThumbnail.h"
 #include "pages/visits/VisitsMediaPage.h"
 #include "support/TestPlatform.h"
-#include "support/VisitFixtures.h"
+#include "support/VisitsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/photo_page_view/PhotoPageView.h"

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/ProductsBloc.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/products/ProductsBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
@@ -21,7 +21,7 @@
 #include "pages/warehouses/OrderItemEditor.h"
 #include "pages/warehouses/WarehousesPages.h"
 #include "support/TestPlatform.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"

@@ -16,9 +16,9 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/ProductsBloc.h"
-#include "blocs/SessionFakes.h"
 #include "blocs/products/ProductPickersState.h"
+#include "blocs/products/ProductsBloc.h"
+#include "blocs/shell/SessionFakes.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
@@ -34,7 +34,7 @@
 #include "pages/warehouses/WarehousePurchaseOrdersPage.h"
 #include "pages/warehouses/WarehousesPages.h"
 #include "support/TestPlatform.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"

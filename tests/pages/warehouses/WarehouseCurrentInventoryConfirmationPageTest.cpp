@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "pages/warehouses/WarehouseCurrentInventoryConfirmationPage.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/table/AppTable.h"
 

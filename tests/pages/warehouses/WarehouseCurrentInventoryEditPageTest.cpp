@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 #include "pages/warehouses/WarehouseCurrentInventoryEditPage.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 

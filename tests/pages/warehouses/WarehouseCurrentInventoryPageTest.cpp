@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "pages/warehouses/WarehouseCurrentInventoryPage.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/table/AppTable.h"

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "models/UIProduct.h"
 #include "pages/warehouses/WarehouseCurrentInventoryPage.h"
 #include "pages/warehouses/WarehouseInventoriesPage.h"
 #include "pages/warehouses/WarehouseInventoryDetailPage.h"
-#include "models/UIProduct.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/table/AppTable.h"

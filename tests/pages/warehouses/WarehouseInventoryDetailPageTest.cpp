@@ -9,12 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "models/UIProduct.h"
+#include "models/UIUser.h"
 #include "pages/warehouses/WarehouseInventoriesPage.h"
 #include "pages/warehouses/WarehouseInventoryDetailPage.h"
-#include "models/UIProduct.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 #include "ui/Navigator.h"
-#include "models/UIUser.h"
 #include "ui/table/AppTable.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
 

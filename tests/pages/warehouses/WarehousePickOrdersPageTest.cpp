@@ -15,11 +15,11 @@
 #include "models/UIUser.h"
 #include "models/UIVisit.h"
 #include "pages/warehouses/WarehousePickOrdersPage.h"
-#include "support/WarehouseFixtures.h"
+#include "support/EventWaits.h"
+#include "support/WarehousesFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/table/AppTable.h"
 #include "utils/Logger.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

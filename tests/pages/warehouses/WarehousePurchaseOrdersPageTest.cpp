@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/SessionFakes.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
@@ -25,7 +25,7 @@
 #include "pages/warehouses/WarehousePurchaseOrdersPage.h"
 #include "pages/warehouses/WarehousesPages.h"
 #include "support/TestPlatform.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"

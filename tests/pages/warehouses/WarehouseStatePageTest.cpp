@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/SessionFakes.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
@@ -21,7 +21,7 @@
 #include "pages/warehouses/WarehousesPages.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TestPlatform.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"

@@ -16,7 +16,8 @@
 #include "pages/warehouses/StockBalancesRules.h"
 #include "pages/warehouses/StockTwoLines.h"
 #include "pages/warehouses/WarehouseStockBalancesPage.h"
-#include "support/WarehouseFixtures.h"
+#include "support/EventWaits.h"
+#include "support/WarehousesFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
@@ -25,7 +26,6 @@
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/LoadFailedView.h"
 #include "utils/Logger.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFakes.h"
+#include "blocs/shell/SessionFakes.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
@@ -19,9 +19,10 @@
 #include "pages/warehouses/WarehousesGrid.h"
 #include "pages/warehouses/WarehousesPage.h"
 #include "pages/warehouses/WarehousesPages.h"
+#include "support/EventWaits.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TestPlatform.h"
-#include "support/WarehouseFixtures.h"
+#include "support/WarehousesFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
@@ -32,7 +33,6 @@
 #include "ui/widgets/ZizidCard.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
-#include "support/EventWaits.h"
 
 namespace OLP_TEST_FILE {
 

@@ -11,8 +11,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductMergeState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/UIProduct.h"
 #include "pages/products/ProductCardRules.h"
 #include "pages/products/merge/MergeDuplicateCard.h"

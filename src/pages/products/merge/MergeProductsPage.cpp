@@ -6,9 +6,9 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductMergeState.h"
 #include "blocs/products/ProductPickersState.h"
+#include "blocs/products/ProductsBloc.h"
 #include "models/UIProduct.h"
 #include "pages/products/merge/MergeProductCard.h"
 #include "pages/products/merge/MergeProductDetailPage.h"
