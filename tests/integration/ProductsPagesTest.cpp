@@ -28,6 +28,7 @@
 #include "pages/settings/SettingsPage.h"
 #include "pages/settings/SettingsPages.h"
 #include "pages/settings/ToolTiles.h"
+#include "support/NavigatorStand.h"
 #include "support/ProductsFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
@@ -74,16 +75,7 @@ protected:
     }
     void TearDown() override
     {
-        while (nav.modalCount() > 0 || nav.count() > 0) {
-            if (nav.modalCount() > 0) {
-                nav.pop();
-                continue;
-            }
-            QWidget* w = nav.widget(0);
-            nav.removeWidget(w);
-            delete w;
-        }
-        QApplication::processEvents();
+        emptyNavigator(nav);
         resetPageRegistrationsForTests();
         clearSettingsPanesForTests();
         BlocProvider::resetForTests();

@@ -19,6 +19,7 @@
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
+#include "support/NavigatorStand.h"
 
 namespace olp::test {
 
@@ -180,21 +181,6 @@ inline customers::Location dockLocation()
     return l;
 }
 
-// Pops and deletes whatever the navigator holds, then lets the deletions run.
-inline void emptyNavigator(Navigator& nav)
-{
-    while (nav.modalCount() > 0 || nav.count() > 0) {
-        if (nav.modalCount() > 0) {
-            nav.pop();
-            continue;
-        }
-        QWidget* w = nav.widget(0);
-        nav.removeWidget(w);
-        delete w;
-    }
-    QApplication::processEvents();
-}
-
 // The accounts pages' stand: a 1280 x 800 navigator over a customers bloc of "beta" (id 1:
 // two locations, web, email, phone and a credit of $12.50, and the active vending machine
 // V-101 "Lobby snacks" at its first location) and "Alpha" (id 2, owing a cent).
@@ -235,10 +221,7 @@ struct AccountsPagesFixture {
     template <class W>
     W* push(W* page)
     {
-        nav.push(page);
-        nav.show();
-        QApplication::processEvents();
-        return page;
+        return pushShown(nav, page);
     }
 
     TestPlatformScope scope;
@@ -272,10 +255,7 @@ struct LocationCardsFixture {
     template <class W>
     W* push(W* page)
     {
-        nav.push(page);
-        nav.show();
-        QApplication::processEvents();
-        return page;
+        return pushShown(nav, page);
     }
 
     TestPlatformScope scope;

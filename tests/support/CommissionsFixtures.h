@@ -20,6 +20,7 @@
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
+#include "support/NavigatorStand.h"
 
 namespace olp::test {
 
@@ -68,16 +69,7 @@ struct CommissionPagesFixture {
     }
     void tearDownCommissions()
     {
-        while (nav.modalCount() > 0 || nav.count() > 0) {
-            if (nav.modalCount() > 0) {
-                nav.pop();
-                continue;
-            }
-            QWidget* w = nav.widget(0);
-            nav.removeWidget(w);
-            delete w;
-        }
-        QApplication::processEvents();
+        emptyNavigator(nav);
         resetPageRegistrationsForTests();
         BlocProvider::resetForTests();
         setConsoleEnabled(true);
@@ -93,10 +85,7 @@ struct CommissionPagesFixture {
     template <class W>
     W* push(W* page)
     {
-        nav.push(page);
-        nav.show();
-        QApplication::processEvents();
-        return page;
+        return pushShown(nav, page);
     }
 
     TestPlatformScope scope;

@@ -47,6 +47,7 @@
 #include "ui/shell/SettingsPanes.h"
 #include "utils/Logger.h"
 #include "vendors.pb.h"
+#include "support/NavigatorStand.h"
 
 namespace olp::test {
 
@@ -324,16 +325,7 @@ struct ProductPageSteps {
     // Every modal route popped and every page deleted.
     static void clearNavigator(Navigator& nav)
     {
-        while (nav.modalCount() > 0 || nav.count() > 0) {
-            if (nav.modalCount() > 0) {
-                nav.pop();
-                continue;
-            }
-            QWidget* w = nav.widget(0);
-            nav.removeWidget(w);
-            delete w;
-        }
-        QApplication::processEvents();
+        emptyNavigator(nav);
     }
 };
 
@@ -385,10 +377,7 @@ struct ProductPagesFixture : ProductPageSteps {
     template <class W>
     W* push(W* page)
     {
-        nav.push(page);
-        nav.show();
-        QApplication::processEvents();
-        return page;
+        return pushShown(nav, page);
     }
 
     TestPlatformScope scope;

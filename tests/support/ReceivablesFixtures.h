@@ -13,6 +13,7 @@
 #include "blocs/accounts/CustomersBloc.h"
 #include "models/UIVisit.h"
 #include "support/AccountsFixtures.h"
+#include "support/NavigatorStand.h"
 #include "support/TestPlatform.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
@@ -84,10 +85,7 @@ struct ReceivablesPagesFixture {
     template <class W>
     W* push(W* page)
     {
-        nav.push(page);
-        nav.show();
-        QApplication::processEvents();
-        return page;
+        return pushShown(nav, page);
     }
 
     TestPlatformScope scope;

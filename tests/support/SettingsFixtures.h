@@ -20,6 +20,7 @@
 #include "pages/settings/AuditLogsPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/settings/SettingsPages.h"
+#include "support/NavigatorStand.h"
 #include "support/TestPlatform.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
@@ -67,15 +68,7 @@ protected:
     }
     void TearDown() override
     {
-        while (nav.modalCount() > 0 || nav.count() > 0) {
-            if (nav.modalCount() > 0) {
-                nav.pop();
-                continue;
-            }
-            QWidget* w = nav.widget(0);
-            nav.removeWidget(w);
-            delete w;
-        }
+        emptyNavigator(nav);
         Ridozudo::instance().cachesForTests().account.forget();
         BlocProvider::resetForTests();
         clearSettingsPanesForTests();

@@ -20,6 +20,7 @@
 #include "models/UIPos.h"
 #include "models/UITax.h"
 #include "pages/taxes/TaxesPages.h"
+#include "support/NavigatorStand.h"
 #include "support/TestPlatform.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
@@ -197,16 +198,7 @@ struct TaxesPagesFixture {
     }
     void tearDownTaxes()
     {
-        while (nav.modalCount() > 0 || nav.count() > 0) {
-            if (nav.modalCount() > 0) {
-                nav.pop();
-                continue;
-            }
-            QWidget* w = nav.widget(0);
-            nav.removeWidget(w);
-            delete w;
-        }
-        QApplication::processEvents();
+        emptyNavigator(nav);
         resetPageRegistrationsForTests();
         BlocProvider::resetForTests();
         setConsoleEnabled(true);
@@ -217,10 +209,7 @@ struct TaxesPagesFixture {
     template <class W>
     W* push(W* page)
     {
-        nav.push(page);
-        nav.show();
-        QApplication::processEvents();
-        return page;
+        return pushShown(nav, page);
     }
 
     TestPlatformScope scope;

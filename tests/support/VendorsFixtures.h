@@ -29,6 +29,7 @@
 #include "ui/shell/SettingsPanes.h"
 #include "utils/Logger.h"
 #include "vendors.pb.h"
+#include "support/NavigatorStand.h"
 
 namespace olp::test {
 
@@ -141,16 +142,7 @@ protected:
     }
     void TearDown() override
     {
-        while (nav.modalCount() > 0 || nav.count() > 0) {
-            if (nav.modalCount() > 0) {
-                nav.pop();
-                continue;
-            }
-            QWidget* w = nav.widget(0);
-            nav.removeWidget(w);
-            delete w;
-        }
-        QApplication::processEvents();
+        emptyNavigator(nav);
         resetPageRegistrationsForTests();
         clearSettingsPanesForTests();
         BlocProvider::resetForTests();
@@ -160,10 +152,7 @@ protected:
     template <class W>
     W* push(W* page)
     {
-        nav.push(page);
-        nav.show();
-        QApplication::processEvents();
-        return page;
+        return pushShown(nav, page);
     }
 
     TestPlatformScope scope;

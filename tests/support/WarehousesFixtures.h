@@ -33,6 +33,7 @@
 #include "pages/warehouses/OrderDocumentPage.h"
 #include "pages/warehouses/WarehousesPages.h"
 #include "support/EventWaits.h"
+#include "support/NavigatorStand.h"
 #include "support/TestPlatform.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
@@ -462,16 +463,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* a = qobject_cast<CupertinoAlert*>(w))
                 a->close();
-        while (nav.modalCount() > 0 || nav.count() > 0) {
-            if (nav.modalCount() > 0) {
-                nav.pop();
-                continue;
-            }
-            QWidget* w = nav.widget(0);
-            nav.removeWidget(w);
-            delete w;
-        }
-        QApplication::processEvents();
+        emptyNavigator(nav);
         BlocProvider::resetForTests();
         setConsoleEnabled(true);
     }
@@ -541,16 +533,7 @@ protected:
     }
     void TearDown() override
     {
-        while (nav.modalCount() > 0 || nav.count() > 0) {
-            if (nav.modalCount() > 0) {
-                nav.pop();
-                continue;
-            }
-            QWidget* w = nav.widget(0);
-            nav.removeWidget(w);
-            delete w;
-        }
-        QApplication::processEvents();
+        emptyNavigator(nav);
         BlocProvider::resetForTests();
         setConsoleEnabled(true);
     }
@@ -558,10 +541,7 @@ protected:
     template <class W>
     W* push(W* page)
     {
-        nav.push(page);
-        nav.show();
-        QApplication::processEvents();
-        return page;
+        return pushShown(nav, page);
     }
 
     TestPlatformScope scope;
@@ -618,16 +598,7 @@ protected:
     }
     void TearDown() override
     {
-        while (nav.modalCount() > 0 || nav.count() > 0) {
-            if (nav.modalCount() > 0) {
-                nav.pop();
-                continue;
-            }
-            QWidget* w = nav.widget(0);
-            nav.removeWidget(w);
-            delete w;
-        }
-        QApplication::processEvents();
+        emptyNavigator(nav);
         resetPageRegistrationsForTests();
         BlocProvider::resetForTests();
         setConsoleEnabled(true);
@@ -636,10 +607,7 @@ protected:
     template <class W>
     W* push(W* page)
     {
-        nav.push(page);
-        nav.show();
-        QApplication::processEvents();
-        return page;
+        return pushShown(nav, page);
     }
 
     TestPlatformScope scope;

@@ -2,7 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include "blocs/products/ProductPlacementsState.h"
@@ -11,10 +13,88 @@
 #include "models/UIProduct.h"
 #include "pages/products/ProductCardRules.h"
 #include "ui/pickers/PosTypePicker.h"
+#include "ui/table/AppTable.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
 #include "ui/widgets/NetworkImage.h"
+#include "ui/widgets/ZizidCard.h"
 
 namespace olp {
+
+QVBoxLayout* whitePlacementsColumn(QWidget* page)
+{
+    page->setAutoFillBackground(true);
+    QPalette pal = page->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    page->setPalette(pal);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
+QLabel* placementsBarTitle(const std::shared_ptr<UIProduct>& product, const QString& what, const QString& objectName)
+{
+    auto* title = new QLabel((product ? product->title : QString()) + QLatin1Char(' ') + what);
+    title->setObjectName(objectName);
+    ZizidTheme::appText(18, Qt::black, 500).applyTo(title);
+    return title;
+}
+
+QPushButton* placementsBackButton(const QString& objectName, QObject* context, std::function<void()> back)
+{
+    auto* backButton = new QPushButton(QStringLiteral("←"));
+    backButton->setObjectName(objectName);
+    backButton->setFlat(true);
+    backButton->setFixedSize(40, 40);
+    QObject::connect(backButton, &QPushButton::clicked, context, std::move(back));
+    return backButton;
+}
+
+PlacementsFilters placementsFilters(const std::shared_ptr<ProductsBloc>& bloc, const QString& searchName, QObject* context,
+                                    std::function<void(const QString&)> changed)
+{
+    PlacementsFilters filters;
+    filters.row = new QHBoxLayout();
+    filters.row->setContentsMargins(16, 4, 16, 8);
+    filters.row->addStretch(1);
+    auto* chip = new PosTypeFilterChip(bloc);
+    filters.posTypeChip = chip->chip();
+    filters.row->addWidget(chip);
+    auto* search = new QLineEdit();
+    filters.search = search;
+    search->setObjectName(searchName);
+    search->setPlaceholderText(QStringLiteral("Search"));
+    search->setClearButtonEnabled(true);
+    search->setFixedWidth(300);
+    QObject::connect(search, &QLineEdit::textChanged, context, [search, changed = std::move(changed)](const QString& text) {
+        changed(text);
+        if (text.isEmpty())
+            search->clearFocus();
+    });
+    filters.row->addWidget(search);
+    return filters;
+}
+
+PlacementsBody placementsBody(const QString& tableName)
+{
+    PlacementsBody body;
+    body.stack = new QStackedLayout();
+    auto* progressHolder = new QWidget();
+    auto* progressLayout = new QVBoxLayout(progressHolder);
+    progressLayout->addWidget(new CircularProgressIndicator(), 0, Qt::AlignCenter);
+    body.stack->addWidget(progressHolder);
+    AppTableOptions tableOptions;
+    tableOptions.fillHeight = true;
+    body.table = new AppTable({}, {}, tableOptions);
+    body.table->setObjectName(tableName);
+    auto* cardHolder = new QWidget();
+    auto* cardLayout = new QVBoxLayout(cardHolder);
+    cardLayout->setContentsMargins(12, 0, 12, 12);
+    cardLayout->addWidget(new ZizidCard(body.table, true));
+    body.stack->addWidget(cardHolder);
+    return body;
+}
 
 QWidget* placementProductHeader(const std::shared_ptr<UIProduct>& product, QWidget* parent)
 {

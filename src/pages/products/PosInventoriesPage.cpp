@@ -20,8 +20,6 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/table/AppTable.h"
 #include "ui/theme/ZizidTheme.h"
-#include "ui/widgets/CircularProgressIndicator.h"
-#include "ui/widgets/ZizidCard.h"
 
 namespace olp {
 
@@ -68,26 +66,12 @@ PosInventoriesPage::PosInventoriesPage(std::shared_ptr<ProductsBloc> bloc, std::
     : QWidget(parent), bloc_(std::move(bloc)), product_(std::move(product))
 {
     setObjectName(QStringLiteral("posInventoriesPage"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = whitePlacementsColumn(this);
 
     AppBarOptions options = AppBarOptions::oldDesign();
     options.backgroundColor = Qt::white;
-    auto* title = new QLabel((product_ ? product_->title : QString()) + QStringLiteral(" Inventories"));
-    title->setObjectName(QStringLiteral("inventoriesTitle"));
-    ZizidTheme::appText(18, Qt::black, 500).applyTo(title);
-    options.title = title;
-    auto* backButton = new QPushButton(QStringLiteral("←"));
-    backButton->setObjectName(QStringLiteral("inventoriesBack"));
-    backButton->setFlat(true);
-    backButton->setFixedSize(40, 40);
-    connect(backButton, &QPushButton::clicked, this, [this]() { back(); });
-    options.leading = backButton;
+    options.title = placementsBarTitle(product_, QStringLiteral("Inventories"), QStringLiteral("inventoriesTitle"));
+    options.leading = placementsBackButton(QStringLiteral("inventoriesBack"), this, [this]() { back(); });
     column->addWidget(new ZizidAppBar(options));
 
     auto* header = new QWidget();
@@ -97,39 +81,14 @@ PosInventoriesPage::PosInventoriesPage(std::shared_ptr<ProductsBloc> bloc, std::
     headerRow->addStretch(1);
     column->addWidget(header);
 
-    auto* filters = new QHBoxLayout();
-    filters->setContentsMargins(16, 4, 16, 8);
-    filters->addStretch(1);
-    auto* chip = new PosTypeFilterChip(bloc_);
-    posTypeChip_ = chip->chip();
-    filters->addWidget(chip);
-    search_ = new QLineEdit();
-    search_->setObjectName(QStringLiteral("inventoriesSearch"));
-    search_->setPlaceholderText(QStringLiteral("Search"));
-    search_->setClearButtonEnabled(true);
-    search_->setFixedWidth(300);
-    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.isEmpty())
-            search_->clearFocus();
-        showRows();
-    });
-    filters->addWidget(search_);
-    column->addLayout(filters);
+    const auto filters = placementsFilters(bloc_, QStringLiteral("inventoriesSearch"), this, [this](const QString&) { showRows(); });
+    posTypeChip_ = filters.posTypeChip;
+    search_ = filters.search;
+    column->addLayout(filters.row);
 
-    body_ = new QStackedLayout();
-    auto* progressHolder = new QWidget();
-    auto* progressLayout = new QVBoxLayout(progressHolder);
-    progressLayout->addWidget(new CircularProgressIndicator(), 0, Qt::AlignCenter);
-    body_->addWidget(progressHolder);
-    AppTableOptions tableOptions;
-    tableOptions.fillHeight = true;
-    table_ = new AppTable({}, {}, tableOptions);
-    table_->setObjectName(QStringLiteral("inventoriesTable"));
-    auto* cardHolder = new QWidget();
-    auto* cardLayout = new QVBoxLayout(cardHolder);
-    cardLayout->setContentsMargins(12, 0, 12, 12);
-    cardLayout->addWidget(new ZizidCard(table_, true));
-    body_->addWidget(cardHolder);
+    const auto body = placementsBody(QStringLiteral("inventoriesTable"));
+    body_ = body.stack;
+    table_ = body.table;
     column->addLayout(body_, 1);
 
     // Opening: no sort and every type; the mode is the bloc's.

@@ -31,8 +31,6 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/table/AppTable.h"
 #include "ui/theme/ZizidTheme.h"
-#include "ui/widgets/CircularProgressIndicator.h"
-#include "ui/widgets/ZizidCard.h"
 
 namespace olp {
 
@@ -151,13 +149,7 @@ ProductPlacementsPage::ProductPlacementsPage(std::shared_ptr<ProductsBloc> bloc,
     : QWidget(parent), bloc_(std::move(bloc)), product_(std::move(product))
 {
     setObjectName(QStringLiteral("productPlacementsPage"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(0, 0, 0, 0);
-    column_->setSpacing(0);
+    column_ = whitePlacementsColumn(this);
 
     // The product header: picture, code and default price, the change buttons.
     auto* header = new QWidget();
@@ -189,41 +181,16 @@ ProductPlacementsPage::ProductPlacementsPage(std::shared_ptr<ProductsBloc> bloc,
     column_->addWidget(header);
 
     // The filters, right-aligned: the point-of-sale type chip and the search.
-    auto* filters = new QHBoxLayout();
-    filters->setContentsMargins(16, 4, 16, 8);
-    filters->addStretch(1);
-    auto* chip = new PosTypeFilterChip(bloc_);
-    posTypeChip_ = chip->chip();
-    filters->addWidget(chip);
-    search_ = new QLineEdit();
-    search_->setObjectName(QStringLiteral("placementsSearch"));
-    search_->setPlaceholderText(QStringLiteral("Search"));
-    search_->setClearButtonEnabled(true);
-    search_->setFixedWidth(300);
-    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        bloc_->placements().changePlacementsSearchTerm(text);
-        if (text.isEmpty())
-            search_->clearFocus();
-    });
-    filters->addWidget(search_);
-    column_->addLayout(filters);
+    const auto filters = placementsFilters(bloc_, QStringLiteral("placementsSearch"), this,
+                                           [this](const QString& text) { bloc_->placements().changePlacementsSearchTerm(text); });
+    posTypeChip_ = filters.posTypeChip;
+    search_ = filters.search;
+    column_->addLayout(filters.row);
 
     // The table, or the progress while the rows load.
-    body_ = new QStackedLayout();
-    auto* progressHolder = new QWidget();
-    auto* progressLayout = new QVBoxLayout(progressHolder);
-    progressLayout->addWidget(new CircularProgressIndicator(), 0, Qt::AlignCenter);
-    body_->addWidget(progressHolder);
-    AppTableOptions tableOptions;
-    tableOptions.fillHeight = true;
-    table_ = new AppTable({}, {}, tableOptions);
-    table_->setObjectName(QStringLiteral("placementsTable"));
-    auto* card = new ZizidCard(table_, true);
-    auto* cardHolder = new QWidget();
-    auto* cardLayout = new QVBoxLayout(cardHolder);
-    cardLayout->setContentsMargins(12, 0, 12, 12);
-    cardLayout->addWidget(card);
-    body_->addWidget(cardHolder);
+    const auto body = placementsBody(QStringLiteral("placementsTable"));
+    body_ = body.stack;
+    table_ = body.table;
     column_->addLayout(body_, 1);
 
     // Opening: an empty search, every type, no sort.
@@ -287,16 +254,8 @@ void ProductPlacementsPage::rebuildBar()
 {
     AppBarOptions options = AppBarOptions::oldDesign();
     options.backgroundColor = Qt::white;
-    auto* title = new QLabel((product_ ? product_->title : QString()) + QStringLiteral(" Placements"));
-    title->setObjectName(QStringLiteral("placementsTitle"));
-    ZizidTheme::appText(18, Qt::black, 500).applyTo(title);
-    options.title = title;
-    auto* backButton = new QPushButton(QStringLiteral("←"));
-    backButton->setObjectName(QStringLiteral("placementsBack"));
-    backButton->setFlat(true);
-    backButton->setFixedSize(40, 40);
-    connect(backButton, &QPushButton::clicked, this, [this]() { back(); });
-    options.leading = backButton;
+    options.title = placementsBarTitle(product_, QStringLiteral("Placements"), QStringLiteral("placementsTitle"));
+    options.leading = placementsBackButton(QStringLiteral("placementsBack"), this, [this]() { back(); });
     QList<QWidget*> actions;
     if (mode_ == InventoryPageType::INFO) {
         actions << placementsBarAction(QStringLiteral("Change Price"), this, [this]() { startChangePrice(); });

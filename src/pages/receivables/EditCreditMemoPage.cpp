@@ -6,19 +6,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "blocs/accounts/CustomersBloc.h"
 #include "models/Money.h"
-#include "pages/receivables/ReceivableDateRow.h"
-#include "ui/Navigator.h"
-#include "ui/dates/DatePickerDialog.h"
+#include "pages/receivables/ReceivableEditorParts.h"
 #include "ui/inputs/AppTextField.h"
-#include "ui/pickers/InvoicesPicker.h"
 #include "ui/theme/ZizidTheme.h"
-#include "ui/widgets/CircularProgressIndicator.h"
-#include "utils/platform/Platform.h"
 
 namespace olp {
 
@@ -30,20 +24,11 @@ EditCreditMemoPage::EditCreditMemoPage(std::shared_ptr<CustomersBloc> bloc, std:
         for (const auto& line : memo->items)
             if (line && line->invoiceId)
                 typed_.insert(*line->invoiceId, line->amount ? QString::number(*line->amount, 'f', 2) : QString());
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    waiting_ = new CircularProgressIndicator(this);
-    outer->addWidget(waiting_, 0, Qt::AlignCenter);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll_ = scroll;
-    form_ = new QWidget();
-    auto* col = new QVBoxLayout(form_);
-    col->setContentsMargins(16, 12, 16, 16);
-    col->setSpacing(10);
-    scroll->setWidget(form_);
-    outer->addWidget(scroll, 1);
+    const auto frame = addReceivableEditorFrame(this);
+    waiting_ = frame.waiting;
+    scroll_ = frame.scroll;
+    form_ = frame.form;
+    auto* col = frame.column;
     const QColor red(ZizidTheme::kBrand);
 
     QPointer<EditCreditMemoPage> self(this);
@@ -64,30 +49,16 @@ EditCreditMemoPage::EditCreditMemoPage(std::shared_ptr<CustomersBloc> bloc, std:
 
     invoicesError_ = ZizidTheme::label(errorText(EditCreditMemoError::noInvoices), ZizidTheme::bodyText(13, 400, red), form_);
     col->addWidget(invoicesError_);
-    auto* invoicesRow = new QHBoxLayout();
-    invoicesRow->addWidget(ZizidTheme::label(QStringLiteral("Invoices:"), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey)), form_));
-    auto* add = new QPushButton(QStringLiteral("\u2295 Add Invoice"), form_);
-    add->setObjectName(QStringLiteral("addInvoice"));
-    add->setCursor(Qt::PointingHandCursor);
-    add->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 15px; }")));
-    connect(add, &QPushButton::clicked, this, [this]() { openInvoicesPicker(); });
-    invoicesRow->addWidget(add);
-    invoicesRow->addStretch();
+    auto* invoicesRow = addReceivableInvoicesRow(col, form_, [this]() { openInvoicesPicker(); });
     amountError_ = ZizidTheme::label(errorText(EditCreditMemoError::noValidAmount), ZizidTheme::bodyText(13, 400, red), form_);
     invoicesRow->addWidget(amountError_);
-    col->addLayout(invoicesRow);
     lines_ = new QVBoxLayout();
     lines_->setSpacing(6);
     col->addLayout(lines_);
 
-    AppTextFieldOptions notes;
-    notes.labelText = QStringLiteral("Notes");
-    notes.maxLines = 3;
-    notes.onChanged = [this](const QString& v) { bloc_->creditMemos().changeCreditMemoNotes(v); };
-    notes_ = new AppTextField(notes, form_);
+    notes_ = addReceivableNotesField(col, form_, [this](const QString& v) { bloc_->creditMemos().changeCreditMemoNotes(v); });
     if (memo)
         notes_->setText(memo->notes);
-    col->addWidget(notes_);
     col->addStretch();
 
     bloc_->balance().customerBalanceData().listen(this, [this](const SharedBalanceData&) { showMemo(); });
@@ -133,19 +104,8 @@ void EditCreditMemoPage::showMemo()
     for (const int id : shown) {
         const auto invoice = *std::find_if(data->invoices.begin(), data->invoices.end(), [id](const auto& i) { return i && i->id == id; });
         auto* row = new QWidget(form_);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        auto* text = new QPushButton(QString::number(id) + QStringLiteral(", ") + invoice->date.toString(QStringLiteral("yyyy-MM-dd")), row);
-        text->setCursor(Qt::PointingHandCursor);
-        text->setStyleSheet(QStringLiteral("QPushButton { border: none; text-decoration: underline; font-size: 15px; text-align: left; }"));
-        connect(text, &QPushButton::clicked, this, [this]() { openInvoicesPicker(); });
-        line->addWidget(text, 1);
-        auto* remove = new QPushButton(QStringLiteral("\u2296"), row);
-        remove->setObjectName(QStringLiteral("removeInvoice"));
-        remove->setCursor(Qt::PointingHandCursor);
-        remove->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 18px; }")));
-        connect(remove, &QPushButton::clicked, this, [this, id]() { bloc_->creditMemos().removeCreditMemoInvoice(id); });
-        line->addWidget(remove);
+        auto* line = receivableInvoiceLine(
+            row, id, invoice->date, [this]() { openInvoicesPicker(); }, [this, id]() { bloc_->creditMemos().removeCreditMemoInvoice(id); });
         AppTextFieldOptions options;
         options.suffixText = QStringLiteral("$");
         options.keyboardType = AppKeyboardType::number;
@@ -175,16 +135,8 @@ void EditCreditMemoPage::showErrors()
 
 void EditCreditMemoPage::openInvoicesPicker()
 {
-    Navigator* nav = Navigator::of(this);
-    if (!nav)
-        return;
     auto b = bloc_;
-    QPointer<Navigator> navigator(nav);
-    nav->push(new InvoicesPicker({}, [b, navigator](const UIInvoiceList& picked) {
-        b->creditMemos().creditMemoAddInvoices(picked);
-        if (navigator)
-            navigator->pop();
-    }));
+    pushReceivableInvoicesPicker(this, [b](const UIInvoiceList& picked) { b->creditMemos().creditMemoAddInvoices(picked); });
 }
 
 } // namespace olp

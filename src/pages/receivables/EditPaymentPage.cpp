@@ -6,19 +6,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "blocs/accounts/CustomersBloc.h"
-#include "pages/receivables/ReceivableDateRow.h"
-#include "ui/Navigator.h"
-#include "ui/dates/DatePickerDialog.h"
+#include "pages/receivables/ReceivableEditorParts.h"
 #include "ui/inputs/AppTextField.h"
-#include "ui/pickers/InvoicesPicker.h"
 #include "ui/theme/ZizidTheme.h"
-#include "ui/widgets/CircularProgressIndicator.h"
 #include "utils/InputFormatters.h"
-#include "utils/platform/Platform.h"
 
 namespace olp {
 
@@ -32,20 +26,10 @@ EditPaymentPage::EditPaymentPage(std::shared_ptr<CustomersBloc> bloc, std::share
     : QWidget(parent), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("editPaymentPage"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    waiting_ = new CircularProgressIndicator(this);
-    outer->addWidget(waiting_, 0, Qt::AlignCenter);
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    form_ = new QWidget();
-    auto* col = new QVBoxLayout(form_);
-    col->setContentsMargins(16, 12, 16, 16);
-    col->setSpacing(10);
-    scroll->setWidget(form_);
-    outer->addWidget(scroll, 1);
+    const auto frame = addReceivableEditorFrame(this);
+    waiting_ = frame.waiting;
+    form_ = frame.form;
+    auto* col = frame.column;
 
     // Date.
     QPointer<EditPaymentPage> self(this);
@@ -106,29 +90,15 @@ EditPaymentPage::EditPaymentPage(std::shared_ptr<CustomersBloc> bloc, std::share
     col->addWidget(amount_);
 
     // Invoices.
-    auto* invoicesRow = new QHBoxLayout();
-    invoicesRow->addWidget(ZizidTheme::label(QStringLiteral("Invoices:"), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey)), form_));
-    auto* add = new QPushButton(QStringLiteral("\u2295 Add Invoice"), form_);
-    add->setObjectName(QStringLiteral("addInvoice"));
-    add->setCursor(Qt::PointingHandCursor);
-    add->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 15px; }")));
-    connect(add, &QPushButton::clicked, this, [this]() { openInvoicesPicker(); });
-    invoicesRow->addWidget(add);
-    invoicesRow->addStretch();
-    col->addLayout(invoicesRow);
+    addReceivableInvoicesRow(col, form_, [this]() { openInvoicesPicker(); });
     invoices_ = new QVBoxLayout();
     invoices_->setSpacing(6);
     col->addLayout(invoices_);
 
     // Notes.
-    AppTextFieldOptions notes;
-    notes.labelText = QStringLiteral("Notes");
-    notes.maxLines = 3;
-    notes.onChanged = [this](const QString& v) { bloc_->payments().changePaymentNotes(v); };
-    notes_ = new AppTextField(notes, form_);
+    notes_ = addReceivableNotesField(col, form_, [this](const QString& v) { bloc_->payments().changePaymentNotes(v); });
     if (payment && payment->notes)
         notes_->setText(*payment->notes);
-    col->addWidget(notes_);
     col->addStretch();
 
     bloc_->balance().customerBalanceData().listen(this, [this](const SharedBalanceData&) { showPayment(); });
@@ -163,21 +133,9 @@ void EditPaymentPage::showPayment()
             continue;
         auto* box = new QWidget(form_);
         box->setObjectName(QStringLiteral("paymentInvoice"));
-        auto* row = new QHBoxLayout(box);
-        row->setContentsMargins(0, 0, 0, 0);
         invoiceTexts_ << QString::number(id) + QStringLiteral(", ") + (*it)->date.toString(QStringLiteral("yyyy-MM-dd"));
-        auto* text = new QPushButton(invoiceTexts_.last(), box);
-        text->setObjectName(QStringLiteral("invoiceText"));
-        text->setCursor(Qt::PointingHandCursor);
-        text->setStyleSheet(QStringLiteral("QPushButton { border: none; text-decoration: underline; font-size: 15px; text-align: left; }"));
-        connect(text, &QPushButton::clicked, this, [this]() { openInvoicesPicker(); });
-        row->addWidget(text, 1);
-        auto* remove = new QPushButton(QStringLiteral("\u2296"), box);
-        remove->setObjectName(QStringLiteral("removeInvoice"));
-        remove->setCursor(Qt::PointingHandCursor);
-        remove->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 18px; }")));
-        connect(remove, &QPushButton::clicked, this, [this, id]() { bloc_->payments().removePaymentInvoice(id); });
-        row->addWidget(remove);
+        receivableInvoiceLine(
+            box, id, (*it)->date, [this]() { openInvoicesPicker(); }, [this, id]() { bloc_->payments().removePaymentInvoice(id); });
         invoices_->addWidget(box);
     }
 }
@@ -193,17 +151,9 @@ void EditPaymentPage::showErrors()
 
 void EditPaymentPage::openInvoicesPicker()
 {
-    Navigator* nav = Navigator::of(this);
-    if (!nav)
-        return;
+    // The picked invoices join those the payment holds.
     auto b = bloc_;
-    QPointer<Navigator> navigator(nav);
-    // Nothing marked: the picked invoices join those the payment holds.
-    nav->push(new InvoicesPicker({}, [b, navigator](const UIInvoiceList& picked) {
-        b->payments().paymentAddInvoices(picked);
-        if (navigator)
-            navigator->pop();
-    }));
+    pushReceivableInvoicesPicker(this, [b](const UIInvoiceList& picked) { b->payments().paymentAddInvoices(picked); });
 }
 
 } // namespace olp

@@ -4,9 +4,13 @@
 #include <numeric>
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
 
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ZizidCard.h"
 
 namespace olp {
 
@@ -37,6 +41,66 @@ int wrappedRowHeight(const QStringList& texts, const QFont& font, const WrappedR
         tallest = std::max(tallest, r.height());
     }
     return std::max(shape.minHeight, tallest + shape.chrome.top() + shape.chrome.bottom());
+}
+
+QWidget* wrappedRowCard(const QStringList& texts, const WrappedRowShape& shape, const WrappedRowLook& look)
+{
+    auto* content = new QWidget();
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(shape.spacing);
+    const auto weight = [&shape](int column) {
+        const auto i = static_cast<std::size_t>(column);
+        return i < shape.weights.size() ? shape.weights[i] : 1;
+    };
+    for (int i = 0; i < texts.size(); ++i) {
+        TextStyle style = look.style;
+        if (const auto c = static_cast<std::size_t>(i); c < look.colors.size() && look.colors[c].isValid())
+            style.color = look.colors[c];
+        // A long text wraps in its column and the row grows to hold it.
+        auto* label = wrappedRowCell(texts[i], style);
+        label->setObjectName(look.cellName + QString::number(i));
+        row->addWidget(label, weight(i));
+    }
+    row->addWidget(ZizidTheme::label(look.arrow ? QStringLiteral("›") : QString(), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey))),
+                   shape.weights.empty() ? 1 : shape.weights.back(), Qt::AlignRight);
+    ZizidCardStyle s;
+    s.margin = QMargins(1, 0, 1, 0);
+    s.padding = QMargins(12, 10, 12, 10);
+    s.borderRadius = look.radii;
+    return new ZizidCard(content, s);
+}
+
+WrappedRowSlot::WrappedRowSlot(QWidget* parent) : QWidget(parent)
+{
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void WrappedRowSlot::show(const std::vector<QWidget*>& cards, int titlesHeight, std::function<void(QWidget*)> tap)
+{
+    tap_ = std::move(tap);
+    titlesHeight_ = cards.size() > 1 ? titlesHeight : 0;
+    while (auto* item = layout_->takeAt(0)) {
+        if (auto* w = item->widget()) {
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    for (auto* w : cards)
+        layout_->addWidget(w);
+}
+
+void WrappedRowSlot::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    // The titles above the first row open nothing.
+    if (event->button() != Qt::LeftButton || !tap_ || event->position().y() < titlesHeight_)
+        return;
+    tap_(this);
 }
 
 } // namespace olp

@@ -29,6 +29,7 @@
 #include "pages/routes/NewCalendarSchedulePage.h"
 #include "pages/routes/RoutesPages.h"
 #include "support/EventWaits.h"
+#include "support/NavigatorStand.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
@@ -113,16 +114,7 @@ protected:
     }
     void TearDown() override
     {
-        while (nav.modalCount() > 0 || nav.count() > 0) {
-            if (nav.modalCount() > 0) {
-                nav.pop();
-                continue;
-            }
-            QWidget* w = nav.widget(0);
-            nav.removeWidget(w);
-            delete w;
-        }
-        QApplication::processEvents();
+        emptyNavigator(nav);
         resetPageRegistrationsForTests();
         clearSettingsPanesForTests();
         BlocProvider::resetForTests();

@@ -29,6 +29,7 @@
 #include "pages/routes/RoutesPages.h"
 #include "pages/routes/StopRowTitleCell.h"
 #include "support/EventWaits.h"
+#include "support/NavigatorStand.h"
 #include "support/RoutesFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
@@ -110,16 +111,7 @@ protected:
     }
     void TearDown() override
     {
-        while (nav.modalCount() > 0 || nav.count() > 0) {
-            if (nav.modalCount() > 0) {
-                nav.pop();
-                continue;
-            }
-            QWidget* w = nav.widget(0);
-            nav.removeWidget(w);
-            delete w;
-        }
-        QApplication::processEvents();
+        emptyNavigator(nav);
         resetPageRegistrationsForTests();
         clearSettingsPanesForTests();
         BlocProvider::resetForTests();
