@@ -202,7 +202,7 @@ struct PickerFeeds {
 // The application's feeds, made of the blocs the registry holds now (made anew when it
 // creates its blocs anew); unconnected feeds until the application installs its source.
 const PickerFeeds& pickerFeeds();
-// Installed once at start-up (pages/feeds/BlocFeeds.h); an empty source unconnects the feeds.
+// Installed once at start-up (app/BlocFeeds.h); an empty source unconnects the feeds.
 void setPickerFeedsSource(std::function<const PickerFeeds&()> source);
 
 } // namespace olp
