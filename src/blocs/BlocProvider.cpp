@@ -81,6 +81,8 @@ BlocProviderDependencies withDefaults(BlocProviderDependencies d)
         d.productsBackend = []() { return ProductsBackend::ridozudo(); };
     if (!d.reportsBackend)
         d.reportsBackend = []() { return ReportsBackend::ridozudo(); };
+    if (!d.uploadQueueTimers)
+        d.uploadQueueTimers = []() { return BlocTimeSources::standard(); };
     return d;
 }
 
@@ -355,7 +357,8 @@ void BlocProvider::build()
             [moneyRoom]() {
                 if (auto m = moneyRoom.lock())
                     m->resyncData();
-            });
+            },
+            deps_.uploadQueueTimers());
         creationOrder_ << QStringLiteral("countOperationUpload");
         std::weak_ptr<CountOperationUploadBloc> queue = countOperationUpload_;
         moneyRoom_->bags().setUploadSink([queue](const UIDiruvurReport& report) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "blocs/BlocTimers.h"
 #include "core/rx/Future.h"
 #include "core/rx/Stream.h"
 #include "core/rx/Subscription.h"
@@ -64,6 +65,9 @@ struct BlocProviderDependencies {
     std::function<PickOrdersBackend()> pickOrdersBackend;
     std::function<ProductsBackend()> productsBackend;
     std::function<ReportsBackend()> reportsBackend;
+    // The timers of the counted bags' upload queue (its passes and retries); the event
+    // loop's by default.
+    std::function<BlocTimeSources()> uploadQueueTimers;
 };
 
 // The registry of the feature blocs: it creates one of each, in a fixed order, the first

@@ -7,10 +7,12 @@
 #include "blocs/shell/HelpFakes.h"
 #include "blocs/shell/LoginBloc.h"
 #include "blocs/shell/PinsBloc.h"
+#include "blocs/shell/CountOperationUploadBloc.h"
 #include "blocs/shell/SessionFakes.h"
 #include "clients/Ridozudo.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
+#include "models/UIDiruvurReport.h"
 #include "support/EventWaits.h"
 #include "support/TestPlatform.h"
 
@@ -30,6 +32,23 @@ public:
 private:
     int id_;
     QString title_;
+};
+
+// A timer that only records what it was asked to do.
+class RecordingTimer : public BlocTimer {
+public:
+    explicit RecordingTimer(std::vector<qint64>* starts) : starts_(starts) {}
+    void start(qint64 ms, bool, std::function<void()>) override
+    {
+        starts_->push_back(ms);
+        active_ = true;
+    }
+    void stop() override { active_ = false; }
+    bool isActive() const override { return active_; }
+
+private:
+    std::vector<qint64>* starts_;
+    bool active_ = false;
 };
 
 } // namespace
@@ -166,6 +185,41 @@ TEST_F(BlocProviderTest, TheNextAccountGetsItsOwnPins)
     EXPECT_EQ(store.getKey(QStringLiteral("ACME_pins")).value()->count(QStringLiteral("pin_title")), 1);
     EXPECT_FALSE(store.getKey(QStringLiteral("ACME_pins")).value()->contains(QStringLiteral("Globex")));
     EXPECT_TRUE(store.getKey(QStringLiteral("GLOBEX_pins")).value()->contains(QStringLiteral("Globex pin")));
+}
+
+// The counted bags' upload queue waits on the timers the registry is given (the crawler holds
+// them, so that no retry of the queue starts a write inside a save it watches), made anew
+// with the queue after a sign-out.
+TEST(BlocProviderTimers, TheUploadQueueWaitsOnTheRegistrysTimers)
+{
+    test::TestPlatformScope scope; // the queue's files go to a folder of this test
+    int made = 0;
+    std::vector<qint64> starts;
+    BlocProviderDependencies deps;
+    auto signIn = std::make_shared<test::FakeSignIn>();
+    deps.signIn = [signIn]() { return signIn; };
+    deps.uploadQueueTimers = [&made, &starts]() {
+        BlocTimeSources s;
+        s.makeTimer = [&made, &starts]() -> std::unique_ptr<BlocTimer> {
+            ++made;
+            return std::make_unique<RecordingTimer>(&starts);
+        };
+        return s;
+    };
+    BlocProvider::resetForTests(deps);
+    auto& registry = blocProvider();
+    EXPECT_EQ(made, 1);
+    UIDiruvurReport report;
+    report.uuid = QStringLiteral("registry-timers");
+    registry.countOperationUpload()->inReport(report);
+    EXPECT_EQ(starts, std::vector<qint64>{CountOperationUploadBloc::firstWaitMs}) << "the queue's pass waits on the given timer";
+    EXPECT_FALSE(registry.countOperationUpload()->isPassRunning());
+
+    bool done = false;
+    registry.signOut().then([&](const rx::Unit&) { done = true; });
+    ASSERT_TRUE(olp::test::waitUntil([&]() { return done; }, 2000));
+    EXPECT_EQ(made, 2);
+    BlocProvider::resetForTests();
 }
 
 } // namespace OLP_TEST_FILE

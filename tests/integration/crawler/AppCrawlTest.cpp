@@ -47,13 +47,33 @@ bool isWriteMethod(const std::string& path)
     return writes.match(QString::fromStdString(path)).hasMatch() && path.find("Token") == std::string::npos;
 }
 
+// A bloc timer that never fires by itself.
+class HeldBlocTimer : public BlocTimer {
+public:
+    void start(qint64, bool, std::function<void()>) override { active_ = true; }
+    void stop() override { active_ = false; }
+    bool isActive() const override { return active_; }
+
+private:
+    bool active_ = false;
+};
+
 class AppCrawl : public ClientFixture {
 protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ClientFixture::SetUp());
         setConsoleEnabled(false);
-        BlocProvider::resetForTests();
+        // The counted bags' upload queue retries a failed upload on its own timer: held here,
+        // so that no retry's write lands inside a save the crawler watches and is taken for
+        // the editor's.
+        BlocProviderDependencies deps;
+        deps.uploadQueueTimers = []() {
+            BlocTimeSources held;
+            held.makeTimer = []() -> std::unique_ptr<BlocTimer> { return std::make_unique<HeldBlocTimer>(); };
+            return held;
+        };
+        BlocProvider::resetForTests(deps);
         resetPageRegistrationsForTests();
         server().controls().setListener([this](const sim::CallRecord& c) {
             if (isWriteMethod(c.method)) {
