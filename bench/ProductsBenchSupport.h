@@ -69,6 +69,7 @@ struct ProductsPagesFixture {
         if (!olp::bench::client::signIn(admin, &error) || !olp::bench::client::loadAll(&error))
             return;
         bloc = olp::blocProvider().products();
+        olp::bench::settleEvents();
         // The registry's blocs go while the application still exists.
         qAddPostRoutine([] {
             auto& f = get();

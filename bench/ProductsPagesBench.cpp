@@ -51,7 +51,7 @@ void productsPageSearch(benchmark::State& state)
                                                                  registry.productPriceAdjustmentBloc()});
     window.push(page);
     window.show();
-    QApplication::processEvents();
+    olp::bench::settleEvents();
     auto* scaffold = page->findChild<olp::CategorySearchScaffold*>();
     if (!scaffold) {
         state.SkipWithError("the page has no search");
@@ -85,7 +85,7 @@ void productsPickerSearch(benchmark::State& state)
     auto* picker = olp::ProductsPicker::single([](const olp::UIProductPtr&) {}, options, &window);
     picker->setGeometry(window.rect());
     window.show();
-    QApplication::processEvents();
+    olp::bench::settleEvents();
     auto* input = picker->findChild<olp::PickerSearchField*>();
     if (!input) {
         state.SkipWithError("the picker has no search field");

@@ -192,6 +192,29 @@ UIProductList ofChosenVendors(UIProductList products, const UIVendorList& chosen
 // How many texts the picker search remembers before it starts afresh.
 constexpr std::size_t kRememberedTexts = 64;
 
+// The text case-folded for a search. Most titles and codes are plain ASCII, whose folding is
+// its lower case: done here without the general folding's cost (the first keystroke folds
+// the whole catalogue), and without a copy when there is no capital to lower.
+QString foldedForSearch(const QString& text)
+{
+    bool capital = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return text.toCaseFolded();
+        capital = capital || (u >= u'A' && u <= u'Z');
+    }
+    if (!capital)
+        return text;
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* into = out.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        *into++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+    }
+    return out;
+}
+
 } // namespace
 
 UIProductList pickerProducts(const UIProductList& catalogue, const QString& term, const UIVendorList& chosenVendors)
@@ -242,8 +265,8 @@ const std::vector<std::size_t>& PickerProductsSearch::matches(const QString& ter
         titles_.reserve(catalogue_.size());
         codes_.reserve(catalogue_.size());
         for (const auto& p : catalogue_) {
-            titles_.push_back(p->title.toCaseFolded());
-            codes_.push_back(p->code.toCaseFolded());
+            titles_.push_back(foldedForSearch(p->title));
+            codes_.push_back(foldedForSearch(p->code));
         }
     }
     // Whatever contains the text contains each of its beginnings.
@@ -251,7 +274,7 @@ const std::vector<std::size_t>& PickerProductsSearch::matches(const QString& ter
     for (qsizetype n = term.size() - 1; n > 0 && !within; --n)
         if (const auto found = found_.find(term.left(n)); found != found_.end())
             within = &found->second;
-    const QString folded = term.toCaseFolded();
+    const QString folded = foldedForSearch(term);
     std::vector<std::size_t> out;
     auto test = [&](std::size_t i) {
         if (titles_[i].contains(folded) || codes_[i].contains(folded))

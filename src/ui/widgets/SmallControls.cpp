@@ -36,15 +36,27 @@ bool ToTopButton::hitButton(const QPoint& pos) const
 
 void ToTopButton::paintEvent(QPaintEvent*)
 {
+    // The button floats over a list and is drawn again with every change of the rows under
+    // it: its look (up or pressed, at the screen's pixel ratio) is drawn once and kept.
+    const qreal ratio = devicePixelRatioF();
+    const bool down = isDown();
+    QPixmap& kept = down ? pressed_ : up_;
+    if (kept.isNull() || kept.devicePixelRatio() != ratio || kept.deviceIndependentSize() != QSizeF(size())) {
+        kept = QPixmap((QSizeF(size()) * ratio).toSize());
+        kept.setDevicePixelRatio(ratio);
+        kept.fill(Qt::transparent);
+        QPainter into(&kept);
+        into.setRenderHint(QPainter::Antialiasing);
+        const QRectF circle(5, 5, 45, 45);
+        paintBoxShadow(into, circle, CornerRadii::all(22.5), BoxShadow{QColor::fromRgba(0x809E9E9E), QPointF(1.5, 1.5), 5, 1});
+        into.setPen(Qt::NoPen);
+        into.setBrush(down ? QColor(0xFFF5F5F5) : QColor(Qt::white));
+        into.drawEllipse(circle);
+        ChevronButton::paintShape(into, ChevronButton::Shape::arrowUp, QRectF(circle.center() - QPointF(12, 12), QSizeF(24, 24)),
+                                  ZizidTheme::brand());
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF circle(5, 5, 45, 45);
-    paintBoxShadow(p, circle, CornerRadii::all(22.5), BoxShadow{QColor::fromRgba(0x809E9E9E), QPointF(1.5, 1.5), 5, 1});
-    p.setPen(Qt::NoPen);
-    p.setBrush(isDown() ? QColor(0xFFF5F5F5) : QColor(Qt::white));
-    p.drawEllipse(circle);
-    ChevronButton::paintShape(p, ChevronButton::Shape::arrowUp, QRectF(circle.center() - QPointF(12, 12), QSizeF(24, 24)),
-                              ZizidTheme::brand());
+    p.drawPixmap(0, 0, kept);
 }
 
 // ---- AppTabButton -------------------------------------------------------------------

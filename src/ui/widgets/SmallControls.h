@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QAbstractButton>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
@@ -25,6 +26,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
+
+private:
+    QPixmap up_;
+    QPixmap pressed_;
 };
 
 // One label of a section bar. With a tap action it is blue and reacts; without one it

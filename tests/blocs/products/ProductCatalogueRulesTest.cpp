@@ -307,7 +307,8 @@ TEST(ProductCatalogue, ThePickerSearchAnswersAsTheFilterKeystrokeByKeystroke)
 {
     UIProductList catalogue{catUiProduct("Cola Can", "C1", {"Pepsi Co"}), catUiProduct("Cabbage", "X9", {"Frito"}),
                             catUiProduct("Water", "ab-1", {"Frito", "Pepsi Co"}), catUiProduct("Gum", "G1"),
-                            catUiProduct("Café Crème", "CC-2"), catUiProduct("STRASSE Snack", "ß-7"), catUiProduct("Cocoa", "CAB")};
+                            catUiProduct("Café Crème", "CC-2"), catUiProduct("STRASSE Snack", "ß-7"), catUiProduct("Cocoa", "CAB"),
+                            catUiProduct("Zap[@]`{ Mix", "AZ-az")};
     productrules::PickerProductsSearch search;
     const auto titles = [](const UIProductList& list) { return catTexts(list, [](const UIProduct& p) { return p.title; }); };
     // Typing, deleting, retyping another way, non-ASCII letters and a vendor along the way.
@@ -315,6 +316,8 @@ TEST(ProductCatalogue, ThePickerSearchAnswersAsTheFilterKeystrokeByKeystroke)
         {"c", {}},      {"ca", {}},  {"cab", {}},  {"cabb", {}}, {"cab", {}},   {"ca", {}},   {"c", {}},    {"", {}},
         {"CA", {}},     {"caf", {}}, {"CAFÉ", {}}, {"é c", {}},  {"ß", {}},     {"sS", {}},   {"1", {}},    {"ab", {catUiVendor(2, "Pepsi Co")}},
         {"a", {catUiVendor(1, "Frito")}}, {"", {catUiVendor(1, "Frito")}}, {"zzz", {}}, {"zzzz", {}},
+        // The characters beside the capitals in ASCII are no letters: they stay as typed.
+        {"p[@", {}}, {"]`{", {}}, {"P[@]", {}}, {"az-AZ", {}}, {"Z-A", {}},
     };
     for (const auto& [term, vendors] : steps)
         EXPECT_EQ(titles(search(catalogue, term, vendors)), titles(productrules::pickerProducts(catalogue, term, vendors)))
