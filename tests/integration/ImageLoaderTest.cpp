@@ -180,4 +180,32 @@ TEST_F(ImageLoaderTest, AReusedLabelShowsOnlyTheLatestAddressItWasGiven)
     EXPECT_EQ(label.pixmap().toImage(), networkimage::placeholder().toImage());
 }
 
+TEST_F(ImageLoaderTest, ALabelThatStretchesThePlaceholderLooksAsItWouldScaleIt)
+{
+    // A card's picture: a fixed size the picture is stretched over.
+    auto stretching = [](QLabel& label) {
+        label.setFixedSize(140, 187);
+        label.setScaledContents(true);
+    };
+    QLabel shown;
+    stretching(shown);
+    networkimage::showOn(&shown, QString());
+    ASSERT_FALSE(shown.pixmap().isNull());
+    EXPECT_EQ(shown.pixmap().size(), QSize(140, 187)) << "given at its size";
+    QLabel scaling;
+    stretching(scaling);
+    scaling.setPixmap(networkimage::placeholder());
+    EXPECT_EQ(shown.grab().toImage(), scaling.grab().toImage()) << "the same look as the label's own scaling";
+
+    // Another address that fails to load shows the placeholder at the label's size too.
+    networkimage::showOn(&shown, address(QStringLiteral("nowhere-to-be-found.jpeg")));
+    ASSERT_TRUE(waitUntil([&] { return !shown.pixmap().isNull(); }));
+    EXPECT_EQ(shown.grab().toImage(), scaling.grab().toImage());
+
+    // A label that does not stretch keeps the placeholder as it is.
+    QLabel plain;
+    networkimage::showOn(&plain, QString());
+    EXPECT_EQ(plain.pixmap().toImage(), networkimage::placeholder().toImage());
+}
+
 } // namespace OLP_TEST_FILE

@@ -22,6 +22,27 @@ QPixmap decoded(const LoadedImage& image)
         return pm;
     return placeholder();
 }
+
+// What the label is given to show. A label that stretches its picture over a fixed size
+// scales it again after every picture it is given; the placeholder, which most cards of a
+// list without pictures show, is given at the label's size, scaled once and kept, as the
+// label would have scaled it.
+QPixmap forLabel(const QLabel* label, const QPixmap& picture)
+{
+    static const QString key = QStringLiteral("olp-image-placeholder@%1x%2");
+    if (!label->hasScaledContents() || label->minimumSize() != label->maximumSize() || picture.cacheKey() != placeholder().cacheKey())
+        return picture;
+    const QSize target = (QSizeF(label->contentsRect().size()) * label->devicePixelRatioF()).toSize();
+    if (target.isEmpty() || target == picture.size())
+        return picture;
+    QPixmap sized;
+    const QString sizedKey = key.arg(target.width()).arg(target.height());
+    if (!QPixmapCache::find(sizedKey, &sized)) {
+        sized = QPixmap::fromImage(picture.toImage().scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QPixmapCache::insert(sizedKey, sized);
+    }
+    return sized;
+}
 } // namespace
 
 QPixmap placeholder()
@@ -62,7 +83,7 @@ void showOn(QLabel* label, const QString& address)
     static const char* const shownAddress = "olpNetworkImageAddress";
     label->setProperty(shownAddress, address);
     if (address.isEmpty()) {
-        label->setPixmap(placeholder());
+        label->setPixmap(forLabel(label, placeholder()));
         return;
     }
     QPointer<QLabel> guard(label);
@@ -70,10 +91,10 @@ void showOn(QLabel* label, const QString& address)
         if (!guard || guard->property(shownAddress).toString() != address)
             return; // gone, or given another address meanwhile
         if (auto p = pixmap(address, guard, {}))
-            guard->setPixmap(*p);
+            guard->setPixmap(forLabel(guard, *p));
     };
     if (auto p = pixmap(address, label, loaded))
-        label->setPixmap(*p);
+        label->setPixmap(forLabel(label, *p));
     else
         label->clear();
 }
