@@ -218,14 +218,26 @@ protected:
     }
 
     // Every drawer and hub entry, crawled.
-    void crawlEverything(AppCrawler& crawler, CrawlReport& report)
+    // `share` of `shares` crawls every shares-th entry of the drawer and the hub, counted
+    // together in their order from the share's own on: the walk in parts that run side by side.
+    // The entries of the share are counted into `entries`.
+    void crawlEverything(AppCrawler& crawler, CrawlReport& report, int share = 0, int shares = 1, int* entries = nullptr)
     {
         const QStringList labels = drawerLabels();
         EXPECT_GE(labels.size(), 10) << "the admin's drawer: " << labels.join(", ").toStdString();
         // OLP_CRAWL_ONLY (a drawer or hub entry) crawls that one alone, to look into a finding.
         const QString only = qEnvironmentVariable("OLP_CRAWL_ONLY");
+        int index = -1;
+        const auto ours = [&](const QString& entry) {
+            ++index;
+            if (index % shares != share || (!only.isEmpty() && entry != only))
+                return false;
+            if (entries)
+                ++*entries;
+            return true;
+        };
         for (const QString& label : labels) {
-            if (!only.isEmpty() && label != only)
+            if (!ours(label))
                 continue;
             QWidget* page = openDrawerEntry(label);
             if (!page) {
@@ -236,10 +248,11 @@ protected:
         }
         QWidget* settings = openDrawerEntry(QStringLiteral("Settings"));
         ASSERT_TRUE(settings);
-        const QStringList entries = hubEntries(settings);
-        EXPECT_GE(entries.size(), 5) << "the hub's entries: " << entries.join(", ").toStdString();
-        for (const QString& title : entries) {
-            if (!only.isEmpty() && title != only)
+        const QStringList hub = hubEntries(settings);
+        EXPECT_GE(hub.size(), 5) << "the hub's entries: " << hub.join(", ").toStdString();
+        EXPECT_GE(labels.size() + hub.size(), 20) << "the drawer's and the hub's entries";
+        for (const QString& title : hub) {
+            if (!ours(title))
                 continue;
             QWidget* pane = openHubEntry(title);
             auto* panes = pane ? pane->findChild<QStackedWidget*>(QStringLiteral("settingsPanes")) : nullptr;
@@ -328,20 +341,28 @@ protected:
     std::vector<std::string> writeMethods_;
 };
 
-TEST_F(AppCrawl, EveryPageOpensAndEveryDialogLetsTheUserOut)
+// The pages walked in two halves, each its own test so that they run side by side: every
+// other entry of the drawer and the hub, counted together.
+class AppCrawlHalf : public AppCrawl, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AppCrawlHalf, EveryPageOpensAndEveryDialogLetsTheUserOut)
 {
     CrawlReport report;
     const Footprint before = footprintOnSettings();
     AppCrawler crawler(hooks(), report);
     crawler.setClosingInPlace(true);
-    ASSERT_NO_FATAL_FAILURE(crawlEverything(crawler, report));
+    int entries = 0;
+    ASSERT_NO_FATAL_FAILURE(crawlEverything(crawler, report, GetParam(), 2, &entries));
     compareFootprints(before, footprintOnSettings(), report);
-    print(QStringLiteral("== the crawl"), report);
-    EXPECT_GE(report.pages().size(), 20u) << "every drawer page and hub pane is reached";
+    print(QStringLiteral("== the crawl, half %1").arg(GetParam() + 1), report);
+    EXPECT_GE(entries, 10) << "half of the drawer's and the hub's entries";
+    EXPECT_GE(report.pages().size(), static_cast<std::size_t>(entries)) << "every drawer page and hub pane of the half is reached";
     EXPECT_GE(report.dialogs().size(), 10u) << "dialogs and pushed pages are reached";
     EXPECT_GE(report.closedInPlace, static_cast<int>(report.pages().size())) << "the window was closed over every page";
     EXPECT_TRUE(report.findings().isEmpty()) << findingsText(report);
 }
+
+INSTANTIATE_TEST_SUITE_P(AppCrawlPages, AppCrawlHalf, ::testing::Values(0, 1));
 
 TEST_F(AppCrawl, EveryEditorKeepsWhatWasTypedWhenItsSaveFails)
 {
