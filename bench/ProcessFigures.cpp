@@ -37,6 +37,12 @@ void trimHeap()
     malloc_trim(0);
 }
 
+std::size_t heapInUseBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 void EventLoopWaitMeter::start()
 {
     stop();

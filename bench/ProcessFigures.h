@@ -14,6 +14,8 @@ std::size_t residentBytes();
 // Hands the heap's free pages back to the system, so that a later residentBytes() counts
 // only what is in use (and what is used again after it).
 void trimHeap();
+// The bytes the heap has handed out and not had back (its own blocks and its mapped ones).
+std::size_t heapInUseBytes();
 
 // How long the main thread's event loop sat waiting between start() and stop(): from the
 // moment it was about to block until the next event for the application object (where the

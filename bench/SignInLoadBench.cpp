@@ -3,7 +3,10 @@
 // and does no work per call. Beside it the floors: parsing the same answers, and fetching
 // them from the replay server without parsing; and the client's resident memory with
 // every cache filled against the in-memory size of the parsed answers (goal: 1.40; holding
-// the answers as parsed messages costs about 1.31 of it on its own).
+// the answers as parsed messages costs about 1.31 of it on its own, the parse floor's
+// heap/parsed). The resident growth of one start-up moves by a tenth of that size with the
+// pages the heap happens to reuse, its heap in use does not: the memory figures are the
+// median of a few start-ups, with the heap's own figure beside them.
 // OLP_BENCH_POINTS_OF_SALE sets the account sizes, comma-separated (default 2000,5000).
 #include <algorithm>
 #include <chrono>
@@ -31,6 +34,7 @@ namespace {
 using StartupClock = std::chrono::steady_clock;
 
 constexpr int kStartupFloorRuns = 5;
+constexpr int kMemoryRuns = 5;
 constexpr double kStartupMB = 1e6;
 
 std::vector<int> accountSizes()
@@ -157,6 +161,8 @@ void parseStartupAnswers(benchmark::State& state)
         state.SetIterationTime(*ms / 1000.0);
     }
     f->sizeCounters(state);
+    if (const auto heap = olp::bench::parsedHeapBytes(f->recording); heap && f->recording.parsedBytes > 0)
+        state.counters["heap/parsed"] = static_cast<double>(*heap) / static_cast<double>(f->recording.parsedBytes);
 }
 
 // The replay server's own network time: the same calls in the client's order and
@@ -231,18 +237,26 @@ void signInToAllCachesFilled(benchmark::State& state)
         waitMs += waits.waitedMs();
         ++runs;
     }
-    // The memory, in one more start-up that is not timed: what the process holds with
+    // The memory, in a few more start-ups that are not timed: what the process holds with
     // every cache filled, beyond what it held before the sign-in with the heap trimmed.
-    client::reset(f->endpoint());
-    olp::bench::trimHeap();
-    const std::size_t rssBefore = olp::bench::residentBytes();
-    if (!client::signIn(f->recording.login, &why) || !client::loadAll(&why)) {
-        state.SkipWithError(why.c_str());
-        return;
+    std::vector<double> rssGrowths, heapGrowths;
+    for (int i = 0; i < kMemoryRuns; ++i) {
+        client::reset(f->endpoint());
+        olp::bench::trimHeap();
+        const std::size_t rssBefore = olp::bench::residentBytes();
+        const std::size_t heapBefore = olp::bench::heapInUseBytes();
+        if (!client::signIn(f->recording.login, &why) || !client::loadAll(&why)) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        const std::size_t rssAfter = olp::bench::residentBytes();
+        const std::size_t heapAfter = olp::bench::heapInUseBytes();
+        rssGrowths.push_back(rssAfter > rssBefore ? static_cast<double>(rssAfter - rssBefore) : 0.0);
+        heapGrowths.push_back(heapAfter > heapBefore ? static_cast<double>(heapAfter - heapBefore) : 0.0);
     }
-    const std::size_t rssAfter = olp::bench::residentBytes();
-    const std::size_t rssGrowth = rssAfter > rssBefore ? rssAfter - rssBefore : 0;
     client::reset(f->endpoint());
+    const double rssGrowth = olp::bench::median(rssGrowths);
+    const double heapGrowth = olp::bench::median(heapGrowths);
     f->sizeCounters(state);
     if (runs == 0)
         return;
@@ -251,11 +265,14 @@ void signInToAllCachesFilled(benchmark::State& state)
     state.counters["sign_in_ms"] = signInMs / n;
     state.counters["main_cpu_ms"] = cpuMs / n;
     state.counters["wait_ms"] = waitMs / n;
-    state.counters["rss_MB"] = static_cast<double>(rssGrowth) / kStartupMB;
+    state.counters["rss_MB"] = rssGrowth / kStartupMB;
     state.counters["unrecorded_calls"] = static_cast<double>(f->replay->unrecordedCalls());
     olp::bench::Goals goals(state);
-    if (f->recording.parsedBytes > 0)
-        goals.atMost("rss/parsed", static_cast<double>(rssGrowth) / static_cast<double>(f->recording.parsedBytes), 1.40);
+    if (f->recording.parsedBytes > 0) {
+        const double parsed = static_cast<double>(f->recording.parsedBytes);
+        state.counters["heap/parsed"] = heapGrowth / parsed;
+        goals.atMost("rss/parsed", rssGrowth / parsed, 1.40);
+    }
     const auto parseFloor = f->parseFloorMs();
     const auto networkFloor = f->networkFloorMs();
     if (parseFloor && *parseFloor > 0) {

@@ -13,6 +13,7 @@
 #include <grpcpp/grpcpp.h>
 
 #include "ClientDriver.h"
+#include "ProcessFigures.h"
 #include "clients/Ridozudo.h"
 
 namespace olp::bench {
@@ -230,6 +231,22 @@ std::optional<double> parseAllMs(const StartupRecording& recording)
     const double ms = recordingMsSince(start);
     benchmark::DoNotOptimize(parsed.data());
     return ms;
+}
+
+std::optional<std::size_t> parsedHeapBytes(const StartupRecording& recording)
+{
+    std::vector<std::unique_ptr<google::protobuf::Message>> parsed;
+    parsed.reserve(recording.answers.size());
+    trimHeap();
+    const std::size_t before = heapInUseBytes();
+    for (std::size_t i = 0; i < recording.answers.size(); ++i) {
+        std::unique_ptr<google::protobuf::Message> m(recording.prototypes[i]->New());
+        if (!m->ParseFromString(recording.answers[i].answer))
+            return std::nullopt;
+        parsed.push_back(std::move(m));
+    }
+    const std::size_t after = heapInUseBytes();
+    return after > before ? after - before : 0;
 }
 
 std::optional<double> fetchAllMs(const StartupRecording& recording, const std::string& address, const std::string& caPem,

@@ -39,6 +39,11 @@ bool recordStartup(int pointsOfSale, const std::string& certDir, StartupRecordin
 // answer does not parse. The messages are freed after the clock stops.
 std::optional<double> parseAllMs(const StartupRecording& recording);
 
+// The heap the answers take once parsed into fresh messages and held: what holding them as
+// messages costs on its own (the messages are freed before this returns); none when an
+// answer does not parse.
+std::optional<std::size_t> parsedHeapBytes(const StartupRecording& recording);
+
 // Fetches every answer from the backend at address as the client's start-up asks for
 // them, without parsing: the sign-in alone, then the loads at most three at a time, then
 // the last load alone, on a fresh channel. The milliseconds, or none (and why).

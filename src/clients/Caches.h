@@ -64,16 +64,22 @@ void takeRecords(Repeated& records, Take take)
 
 // The records of a repeated field keyed by the given id, in response order: a repeated id
 // keeps the place of its first occurrence and the value of its last. The records are moved
-// out of the field.
+// out of the field, each into a record made with its count (a map is what a cache holds
+// for the session, and a count of its own would cost every record another allocation);
+// the field is left empty.
 template <class M, class Repeated, class IdOf>
 std::shared_ptr<IdMap<M>> mapById(Repeated&& records, IdOf idOf)
 {
     auto map = std::make_shared<IdMap<M>>();
     map->reserve(static_cast<std::size_t>(records.size()));
-    detail::takeRecords<M>(records, [&map, &idOf](std::shared_ptr<M> record) {
+    for (auto& r : records) {
+        auto record = std::make_shared<M>();
+        record->Swap(&r);
         const int id = idOf(*record);
         map->insert(id, std::move(record));
-    });
+    }
+    if constexpr (std::is_same_v<std::remove_cvref_t<Repeated>, google::protobuf::RepeatedPtrField<M>>)
+        records.Clear(); // nothing of the answer is read after this
     return map;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -31,13 +33,14 @@ public:
     {
         if (indexed_) {
             // One look-up: a new key gets its slot.
+            const Slot next = nextSlot();
             const qsizetype before = index_.size();
-            qsizetype& at = index_[key];
+            Slot& at = index_[key];
             if (index_.size() == before) {
                 entries_[static_cast<std::size_t>(at)].second = std::move(value);
                 return;
             }
-            at = static_cast<qsizetype>(entries_.size());
+            at = next;
             try {
                 entries_.emplace_back(key, std::move(value));
             } catch (...) {
@@ -63,7 +66,7 @@ public:
         index_.reserve(static_cast<qsizetype>(count));
         if (!indexed_) {
             for (std::size_t i = 0; i < entries_.size(); ++i)
-                index_.insert(entries_[i].first, static_cast<qsizetype>(i));
+                index_.insert(entries_[i].first, static_cast<Slot>(i));
             indexed_ = true;
         }
     }
@@ -158,6 +161,18 @@ private:
     // small lookup) stay that small, and the index would cost more to build than it saves.
     static constexpr std::size_t kLinearUpTo = 8;
 
+    // A place in entries_. The index of the caches' large maps is a good part of what they
+    // hold beside their records, and 32 bits halve its nodes.
+    using Slot = std::int32_t;
+
+    // The place of an entry about to be appended.
+    Slot nextSlot() const
+    {
+        if (entries_.size() >= static_cast<std::size_t>(std::numeric_limits<Slot>::max()))
+            throw std::length_error("OrderedMap: too many keys");
+        return static_cast<Slot>(entries_.size());
+    }
+
     // The place of a key in entries_, or -1.
     qsizetype position(const K& key) const
     {
@@ -174,15 +189,16 @@ private:
     // Appends a key known to be new; past the linear size the keys get their index.
     void append(const K& key, V value)
     {
+        const Slot slot = nextSlot();
         entries_.emplace_back(key, std::move(value));
         try {
             if (indexed_) {
-                index_.insert(key, static_cast<qsizetype>(entries_.size() - 1));
+                index_.insert(key, slot);
             } else if (entries_.size() > kLinearUpTo) {
                 index_.clear();
                 index_.reserve(static_cast<qsizetype>(entries_.size()));
                 for (std::size_t i = 0; i < entries_.size(); ++i)
-                    index_.insert(entries_[i].first, static_cast<qsizetype>(i));
+                    index_.insert(entries_[i].first, static_cast<Slot>(i));
                 indexed_ = true;
             }
         } catch (...) {
@@ -195,7 +211,7 @@ private:
 
     std::vector<value_type> entries_;
     // Every key's place in entries_ once indexed_ (set past kLinearUpTo keys; it stays set).
-    QHash<K, qsizetype> index_;
+    QHash<K, Slot> index_;
     bool indexed_ = false;
 };
 

@@ -34,21 +34,21 @@ std::vector<std::pair<int, std::string>> cachesTestEntries(const IdMap<products:
 } // namespace
 
 // A repeated id keeps the place of its first occurrence and the value of its last; the
-// records are the answer's own (taken, not copied) and the field is left empty.
+// records' contents are the answer's own (moved, not copied) and the field is left empty.
 TEST(Caches, MapByIdTakesTheRecordsOutOfTheAnswer)
 {
     auto r = cachesTestAnswer({{7, "first"}, {3, "other"}, {7, "last"}, {5, "five"}});
-    std::vector<const products::Product*> own;
+    std::vector<const products::ProductSku*> ownSkus;
     for (const auto& p : r.products())
-        own.push_back(&p);
+        ownSkus.push_back(&p.skus(0));
 
     auto map = mapById<products::Product>(*r.mutable_products());
 
     EXPECT_EQ(cachesTestEntries(*map),
               (std::vector<std::pair<int, std::string>>{{7, "last"}, {3, "other"}, {5, "five"}}));
     EXPECT_EQ(r.products_size(), 0);
-    EXPECT_EQ(map->at(7).get(), own[2]);
-    EXPECT_EQ(map->at(3).get(), own[1]);
+    EXPECT_EQ(&map->at(7)->skus(0), ownSkus[2]);
+    EXPECT_EQ(&map->at(3)->skus(0), ownSkus[1]);
     EXPECT_EQ(map->at(7)->skus(0).id(), 70);
 }
 

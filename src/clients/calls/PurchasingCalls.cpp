@@ -1,5 +1,7 @@
 #include "clients/calls/PurchasingCalls.h"
 
+#include <algorithm>
+
 #include "clients/calls/ClientCaches.h"
 #include "clients/calls/WriteSteps.h"
 #include "proto/ProtoText.h"
@@ -18,6 +20,8 @@ template <class M, class Repeated>
 std::shared_ptr<IdMap<M>> activeById(Repeated& documents)
 {
     auto map = std::make_shared<IdMap<M>>();
+    map->reserve(static_cast<std::size_t>(
+        std::count_if(documents.begin(), documents.end(), [](const M& document) { return document.active(); })));
     for (auto& document : documents) {
         if (!document.active())
             continue;
