@@ -29,6 +29,18 @@ template <class M>
 using ListCache = rx::BehaviorSubject<SharedList<M>>;
 
 namespace detail {
+// Hands the records of any container over as new shared records, each made with its count,
+// with the contents swapped in (the container keeps empty records).
+template <class M, class Repeated, class Take>
+void swapRecords(Repeated& records, Take take)
+{
+    for (auto& r : records) {
+        auto record = std::make_shared<M>();
+        record->Swap(&r);
+        take(std::move(record));
+    }
+}
+
 // Hands the records of a repeated field over as shared records, in order. A protobuf field
 // gives up its own records (no copy, no new record, nothing left for the answer to destroy;
 // a field on an arena gives heap copies); any other container's records are swapped into
@@ -53,11 +65,7 @@ void takeRecords(Repeated& records, Take take)
         for (auto& record : owned)
             take(std::move(record));
     } else {
-        for (auto& r : records) {
-            auto record = std::make_shared<M>();
-            record->Swap(&r);
-            take(std::move(record));
-        }
+        swapRecords<M>(records, std::move(take));
     }
 }
 } // namespace detail
@@ -72,12 +80,10 @@ std::shared_ptr<IdMap<M>> mapById(Repeated&& records, IdOf idOf)
 {
     auto map = std::make_shared<IdMap<M>>();
     map->reserve(static_cast<std::size_t>(records.size()));
-    for (auto& r : records) {
-        auto record = std::make_shared<M>();
-        record->Swap(&r);
+    detail::swapRecords<M>(records, [&map, &idOf](std::shared_ptr<M> record) {
         const int id = idOf(*record);
         map->insert(id, std::move(record));
-    }
+    });
     if constexpr (std::is_same_v<std::remove_cvref_t<Repeated>, google::protobuf::RepeatedPtrField<M>>)
         records.Clear(); // nothing of the answer is read after this
     return map;
