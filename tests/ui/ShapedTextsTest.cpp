@@ -62,6 +62,25 @@ TEST(ShapedTexts, DrawsAsDrawText)
                         const auto again = painted(format, background, [&](QPainter& p) { shaped.drawLine(&p, rect, text); });
                         EXPECT_EQ(differingPixels(again, want), 0) << text.toStdString();
                     }
+        // At the right, the centre and the top as drawText puts them, texts with a blank at
+        // either end too (those are handed to drawText).
+        const Qt::Alignment alignments[] = {Qt::AlignRight | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignCenter,
+                                            Qt::AlignLeft | Qt::AlignTop,      Qt::AlignRight | Qt::AlignTop,       Qt::AlignHCenter | Qt::AlignTop,
+                                            Qt::AlignLeft | Qt::AlignBottom};
+        for (const QString& text : {texts[0], texts[1], texts[2], texts[4], texts[5], texts[7], texts[8], QStringLiteral(" 12 "),
+                                    QStringLiteral("\u2713 85%")})
+            for (const Qt::Alignment alignment : alignments)
+                for (const QRect& rect : rects) {
+                    const auto want = painted(QImage::Format_ARGB32_Premultiplied, 0xFFFFFFFF, [&](QPainter& p) {
+                        p.setFont(font);
+                        p.drawText(rect, static_cast<int>(alignment) | Qt::TextSingleLine, text);
+                    });
+                    const auto got = painted(QImage::Format_ARGB32_Premultiplied, 0xFFFFFFFF,
+                                             [&](QPainter& p) { shaped.drawLine(&p, rect, text, alignment); });
+                    EXPECT_EQ(differingPixels(got, want), 0)
+                        << text.toStdString() << " aligned " << alignment << " in " << font.pixelSize() << "px at " << rect.x() << ","
+                        << rect.y() << " " << rect.width() << "x" << rect.height();
+                }
         for (const QString& text : texts)
             for (const QPointF at : {QPointF(4, 24), QPointF(17.37, 25), QPointF(0.5, 30.0)}) {
                 const auto want = painted(QImage::Format_RGB32, 0xFFFFFFFF, [&](QPainter& p) {

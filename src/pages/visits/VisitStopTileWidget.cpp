@@ -13,6 +13,7 @@
 #include "pages/visits/VisitStopTileRules.h"
 #include "pages/visits/VisitsViewRules.h"
 #include "ui/pickers/FixedHeightGrid.h"
+#include "ui/table/ShapedTexts.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
 #include "utils/DateText.h"
@@ -47,6 +48,17 @@ QColor toneColor(VisitFigureTone tone)
 
 } // namespace
 
+VisitTileTexts::VisitTileTexts() = default;
+VisitTileTexts::~VisitTileTexts() = default;
+
+const ShapedTexts& VisitTileTexts::of(const QFont& font) const
+{
+    auto& texts = fonts_[font.key()];
+    if (!texts)
+        texts = std::make_unique<ShapedTexts>(font);
+    return *texts;
+}
+
 VisitStopTileWidget::VisitStopTileWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("visitStopTile"));
@@ -60,6 +72,18 @@ void VisitStopTileWidget::setStop(const UIVisitStop& stop, Mode mode, bool isTod
     footer_ = hasFooter(stop);
     visits_ = mode == Mode::grid ? stopCardOrder(stop.visits, isToday) : stopCardOrder(stop.visits, false);
     update();
+}
+
+void VisitStopTileWidget::setTexts(std::shared_ptr<const VisitTileTexts> texts)
+{
+    texts_ = std::move(texts);
+}
+
+const VisitTileTexts& VisitStopTileWidget::texts() const
+{
+    if (!texts_)
+        texts_ = std::make_shared<VisitTileTexts>();
+    return *texts_;
 }
 
 bool VisitStopTileWidget::hasFooter(const UIVisitStop& stop)
@@ -111,20 +135,21 @@ void VisitStopTileWidget::paintEvent(QPaintEvent* event)
     const StopTitleTexts names = stopTitleTexts(stop_, mode_ == Mode::list);
     const QString& customer = names.customer;
     QRect header(kTilePadding, 0, width() - 2 * kTilePadding, kTileHeader);
-    p.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, customer);
-    const int used = QFontMetrics(big).horizontalAdvance(customer);
+    const VisitTileTexts& shaped = texts();
+    shaped.of(big).drawLine(&p, header, customer);
+    const int used = shaped.of(big).width(customer);
     if (!names.location.isEmpty()) {
         QFont grey = big;
         grey.setBold(false);
         p.setFont(grey);
         p.setPen(kVisitsGrey);
-        p.drawText(header.adjusted(used + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, names.location);
+        shaped.of(grey).drawLine(&p, header.adjusted(used + 8, 0, 0, 0), names.location);
     }
     QFont normal = font();
     normal.setPixelSize(14);
     p.setFont(normal);
     p.setPen(Qt::black);
-    p.drawText(header, Qt::AlignRight | Qt::AlignVCenter, names.route);
+    shaped.of(normal).drawLine(&p, header, names.route, Qt::AlignRight | Qt::AlignVCenter);
 
     if (mode_ == Mode::list) {
         const QStringList titles = visitRowTitles();
@@ -153,10 +178,12 @@ void VisitStopTileWidget::paintEvent(QPaintEvent* event)
         p.setFont(normal);
         p.setPen(kVisitsGrey);
         const QRect footer(kTilePadding, card.bottom() - kTileFooter, width() - 2 * kTilePadding, kTileFooter);
-        p.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
-                   formatDatePattern(stop_.date, QStringLiteral("HH:mm")) + QStringLiteral("   ") + stopDurationText(stop_.duration));
+        shaped.of(normal).drawLine(&p, footer,
+                                   formatDatePattern(stop_.date, QStringLiteral("HH:mm")) + QStringLiteral("   ")
+                                       + stopDurationText(stop_.duration));
         p.setPen(Qt::black);
-        p.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Est. Gross Sales: ") + currencyText(stop_.amount));
+        shaped.of(normal).drawLine(&p, footer, QStringLiteral("Est. Gross Sales: ") + currencyText(stop_.amount),
+                                   Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
@@ -173,8 +200,8 @@ void VisitStopTileWidget::paintVisitCard(QPainter& p, const QRect& r, const UIVi
     p.setFont(f);
     p.setPen(Qt::black);
     const QRect line1(r.left() + 8, r.top() + 6, r.width() - 90, 20);
-    p.drawText(line1, Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(f).elidedText(visitCardName(v), Qt::ElideRight, line1.width()));
+    const VisitTileTexts& shaped = texts();
+    shaped.of(f).drawLine(&p, line1, QFontMetrics(f).elidedText(visitCardName(v), Qt::ElideRight, line1.width()));
     f.setBold(false);
     f.setPixelSize(11);
     p.setFont(f);
@@ -188,7 +215,8 @@ void VisitStopTileWidget::paintVisitCard(QPainter& p, const QRect& r, const UIVi
         bar.addRoundedRect(QRectF(status.left(), status.top(), status.width() * share, status.height()), 7, 7);
         p.fillPath(bar, kVisitsGreen);
         p.setPen(Qt::white);
-        p.drawText(status, Qt::AlignCenter, QStringLiteral("\u2713 ") + wholePercentText(v.filledToParEnd, QStringLiteral("%")));
+        shaped.of(f).drawLine(&p, status, QStringLiteral("\u2713 ") + wholePercentText(v.filledToParEnd, QStringLiteral("%")),
+                              Qt::AlignCenter);
     } else {
         const bool skipped = v.status.compare(QLatin1String("skipped"), Qt::CaseInsensitive) == 0;
         paintVisitsPill(p, status, v.uiStatus(), completed ? kVisitsGreen : (skipped ? kVisitsRed : kVisitsOrange));
@@ -199,17 +227,18 @@ void VisitStopTileWidget::paintVisitCard(QPainter& p, const QRect& r, const UIVi
         p.setPen(Qt::NoPen);
         p.drawEllipse(badge);
         p.setPen(Qt::white);
-        p.drawText(badge, Qt::AlignCenter, QStringLiteral("!"));
+        shaped.of(p.font()).drawLine(&p, badge, QStringLiteral("!"), Qt::AlignCenter);
     }
     p.setBrush(Qt::NoBrush);
     f.setPixelSize(12);
     p.setFont(f);
     p.setPen(kVisitsGrey);
     const QRect line2(r.left() + 8, r.top() + 28, r.width() - 16, 18);
-    p.drawText(line2, Qt::AlignLeft | Qt::AlignVCenter, v.warehouse ? qs(v.warehouse->description()) : v.posCode.value_or(QString()));
+    shaped.of(f).drawLine(&p, line2, v.warehouse ? qs(v.warehouse->description()) : v.posCode.value_or(QString()));
     p.setPen(v.warehouse ? kVisitsRed : kVisitsGrey);
-    p.drawText(line2, Qt::AlignRight | Qt::AlignVCenter,
-               v.warehouse ? QStringLiteral("Warehouse") : (v.posType ? posTypesChipText({*v.posType}) : QString()));
+    shaped.of(f).drawLine(&p, line2,
+                          v.warehouse ? QStringLiteral("Warehouse") : (v.posType ? posTypesChipText({*v.posType}) : QString()),
+                          Qt::AlignRight | Qt::AlignVCenter);
     const QRect line3(r.left() + 8, r.top() + 52, r.width() - 16, 22);
     if (!completed) {
         paintVisitsPill(p, QRect(line3.left(), line3.top(), 80, 20), visitTypeLabel(v), QColor(ZizidTheme::kLavender));
@@ -232,12 +261,12 @@ void VisitStopTileWidget::paintVisitCard(QPainter& p, const QRect& r, const UIVi
             titleFont.setPixelSize(11);
             p.setFont(titleFont);
             p.setPen(kVisitsGrey);
-            p.drawText(cell, side | Qt::AlignTop, figure.title);
+            shaped.of(titleFont).drawLine(&p, cell, figure.title, side | Qt::AlignTop);
             QFont value = font();
             value.setPixelSize(14);
-            p.setFont(ShrinkToFitLabel::fittedFont(figure.text, value, QSizeF(cell.width(), 20), 1, 10));
             p.setPen(toneColor(figure.tone));
-            p.drawText(cell.adjusted(0, 18, 0, 0), side | Qt::AlignTop, figure.text);
+            shaped.of(ShrinkToFitLabel::fittedFont(figure.text, value, QSizeF(cell.width(), 20), 1, 10))
+                .drawLine(&p, cell.adjusted(0, 18, 0, 0), figure.text, side | Qt::AlignTop);
         }
     }
     if (v.visitNumber && started) {
@@ -246,7 +275,7 @@ void VisitStopTileWidget::paintVisitCard(QPainter& p, const QRect& r, const UIVi
         p.setPen(Qt::NoPen);
         p.drawEllipse(number);
         p.setPen(Qt::white);
-        p.drawText(number, Qt::AlignCenter, QString::number(*v.visitNumber));
+        shaped.of(p.font()).drawLine(&p, number, QString::number(*v.visitNumber), Qt::AlignCenter);
         p.setBrush(Qt::NoBrush);
     }
 }
@@ -261,6 +290,7 @@ void VisitStopTileWidget::paintVisitRow(QPainter& p, const QRect& r, const UIVis
     p.setPen(Qt::black);
     p.drawText(QRect(r.left() + 4, r.top(), unit * 3 - 4, r.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                v.posCode.value_or(QString()) + QLatin1Char('\n') + v.posTitle.value_or(QString()));
+    const VisitTileTexts& shaped = texts();
     const std::vector<VisitRowCell> cells = visitRowCells(v);
     int x = r.left() + unit * 3;
     for (const VisitRowCell& cell : cells) {
@@ -277,16 +307,16 @@ void VisitStopTileWidget::paintVisitRow(QPainter& p, const QRect& r, const UIVis
         }
         p.setPen(toneColor(cell.tone));
         if (cell.outlined) {
-            const int w = std::max(24, QFontMetrics(f).horizontalAdvance(cell.text) + 12);
+            const int w = std::max(24, shaped.of(f).width(cell.text) + 12);
             const QRect outline(box.center().x() - w / 2, box.center().y() - 10, w, 20);
             p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(outline, 6, 6);
-            p.drawText(outline, Qt::AlignCenter, cell.text);
+            shaped.of(f).drawLine(&p, outline, cell.text, Qt::AlignCenter);
             continue;
         }
         if (cell.oneLine) {
-            p.setFont(ShrinkToFitLabel::fittedFont(cell.text, f, QSizeF(unit - 4, r.height()), 1, 8));
-            p.drawText(box, Qt::AlignCenter, cell.text);
+            shaped.of(ShrinkToFitLabel::fittedFont(cell.text, f, QSizeF(unit - 4, r.height()), 1, 8))
+                .drawLine(&p, box, cell.text, Qt::AlignCenter);
             p.setFont(f);
             continue;
         }

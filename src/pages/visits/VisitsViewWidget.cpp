@@ -331,6 +331,7 @@ void VisitsViewWidget::rebuildScaffold()
         } else if (viewMode_ == ViewMode::table) {
             bindTable(item);
         } else if (index >= 0 && index < static_cast<int>(stops_.size())) {
+            item->tile->setTexts(tileTexts_);
             item->tile->setStop(stops_[static_cast<std::size_t>(index)],
                                 viewMode_ == ViewMode::grid ? VisitStopTileWidget::Mode::grid : VisitStopTileWidget::Mode::list, isToday());
             item->show(0);

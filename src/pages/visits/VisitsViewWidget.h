@@ -15,6 +15,7 @@
 #include "models/UIEnums.h"
 #include "models/UIVisit.h"
 #include "pages/visits/VisitHighlightingRules.h"
+#include "pages/visits/VisitStopTileWidget.h"
 #include "pages/visits/VisitsTableHeaderWidget.h"
 #include "pages/visits/VisitsTotalsBandWidget.h"
 #include "pages/visits/VisitsViewRules.h"
@@ -206,6 +207,8 @@ private:
     std::vector<bool> stopFooters_;
     // The tiles' heights by view mode (grid, list) at the width they were measured for.
     mutable std::vector<int> stopHeights_[2];
+    // The tiles' texts, shaped once for all of them.
+    std::shared_ptr<VisitTileTexts> tileTexts_ = std::make_shared<VisitTileTexts>();
     mutable int stopHeightsWidth_[2] = {-1, -1};
     std::vector<int> stopPosIds_;
     TagModels tableTags_;

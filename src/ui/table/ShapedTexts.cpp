@@ -127,23 +127,37 @@ const QStaticText* ShapedTexts::shaped(const QString& text) const
     return &*shaped_.insert(text, prepared);
 }
 
-void ShapedTexts::drawLine(QPainter* painter, const QRect& rect, const QString& text) const
+void ShapedTexts::drawLine(QPainter* painter, const QRect& rect, const QString& text, Qt::Alignment alignment) const
 {
     painter->setFont(font_);
-    const QStaticText* prepared = shaped(text);
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    const Qt::Alignment vertical = alignment & Qt::AlignVertical_Mask;
+    const bool left = horizontal == Qt::AlignLeft;
+    const bool kept = (left || horizontal == Qt::AlignRight || horizontal == Qt::AlignHCenter)
+        && (vertical == Qt::AlignVCenter || vertical == Qt::AlignTop)
+        && (left || text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()));
+    const QStaticText* prepared = kept ? shaped(text) : nullptr;
     if (!prepared) {
-        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        painter->drawText(rect, static_cast<int>(alignment) | Qt::TextSingleLine, text);
         return;
     }
-    // drawText's line: its top where the line's height is centred in the rect; clipped to
-    // the rect only where the text does not fit.
+    // drawText's line: its top where the line's height is centred in the rect (or at the
+    // rect's top), its start where the line's advance leaves it at the left, the right or
+    // the centre; clipped to the rect only where the text does not fit.
     const qreal lineHeight = exact_.ascent() + exact_.descent();
-    const bool clips = exactWidth(text) > rect.width() || lineHeight > rect.height();
+    const qreal advance = exactWidth(text);
+    const bool clips = advance > rect.width() || lineHeight > rect.height();
+    qreal x = rect.left();
+    if (horizontal == Qt::AlignRight)
+        x += rect.width() - advance;
+    else if (horizontal == Qt::AlignHCenter)
+        x += (rect.width() - advance) / 2.0;
+    const qreal y = vertical == Qt::AlignTop ? rect.top() : rect.top() + (rect.height() - lineHeight) / 2.0;
     if (clips) {
         painter->save();
         painter->setClipRect(rect, Qt::IntersectClip);
     }
-    painter->drawStaticText(QPointF(rect.left(), rect.top() + (rect.height() - lineHeight) / 2.0), *prepared);
+    painter->drawStaticText(QPointF(x, y), *prepared);
     if (clips)
         painter->restore();
 }

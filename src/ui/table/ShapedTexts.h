@@ -32,9 +32,11 @@ public:
     // QFontMetrics::horizontalAdvance and QFontMetricsF::horizontalAdvance of the text.
     int width(const QString& text) const;
     qreal exactWidth(const QString& text) const;
-    // As painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text)
-    // in this font and the painter's pen.
-    void drawLine(QPainter* painter, const QRect& rect, const QString& text) const;
+    // As painter->drawText(rect, alignment | Qt::TextSingleLine, text) in this font and the
+    // painter's pen. Kept shaped: a text at the left, the right or the centre, at the top or
+    // centred in the height (a text with a blank at either end kept only at the left).
+    void drawLine(QPainter* painter, const QRect& rect, const QString& text,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) const;
     // As painter->drawText(baseline, text) in this font and the painter's pen.
     void drawAt(QPainter* painter, QPointF baseline, const QString& text) const;
 
