@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "blocs/visits/VisitsBloc.h"
 #include "clients/DeploymentSettings.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
 #include "clients/ZizidGrpcChannel.h"
+#include "pages/visits/VisitsViewWidget.h"
 #include "utils/Logger.h"
 
 namespace olp::bench::client {
@@ -134,6 +136,12 @@ std::unique_ptr<sim::SimServer> startOperationsServer(int visitDays, std::string
     if (!server->start(why))
         return nullptr;
     return server;
+}
+
+bool operationsPageBusy(VisitsBloc& bloc, const VisitsViewWidget& view)
+{
+    return bloc.days().loading().valueOr(false) || bloc.days().isBuilding() || bloc.filters().isFiltering() || view.isGrouping()
+        || (view.scaffold() && view.scaffold()->bloc()->isSearching());
 }
 
 } // namespace olp::bench

@@ -9,6 +9,11 @@
 #include "SimServer.h"
 #include "core/rx/Future.h"
 
+namespace olp {
+class VisitsBloc;
+class VisitsViewWidget;
+} // namespace olp
+
 namespace olp::bench {
 
 constexpr int kClientTimeoutMs = 300'000;
@@ -67,5 +72,9 @@ bool useAsAdmin(const sim::SimServer& server, std::string* why);
 // (OLP_BENCH_OPERATIONS_POS points of sale, 5,000 unless set) and visits over `visitDays`
 // days; null (and why) when it did not start.
 std::unique_ptr<sim::SimServer> startOperationsServer(int visitDays, std::string* why);
+
+// Whether the operations page is still at work on the list it is to show: the days'
+// download, the view models built on a worker, the filter, the grouping or the search.
+bool operationsPageBusy(VisitsBloc& bloc, const VisitsViewWidget& view);
 
 } // namespace olp::bench

@@ -114,6 +114,16 @@ struct PageUnderTest {
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
     }
+
+    // Until the list the answer brought is the one the view holds.
+    void settle()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        do
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        while (olp::bench::operationsPageBusy(*bloc, *view) && waited.elapsed() < olp::bench::kClientTimeoutMs);
+    }
 };
 
 // The floor of one run: the view models of the day's messages, nothing else.
@@ -142,6 +152,7 @@ void operationsFirstPaint(benchmark::State& state, olp::VisitsViewWidget::ViewMo
     {
         PageUnderTest warmUp(mode);
         warmUp.answer.resolve(f.today);
+        warmUp.settle();
         QPixmap painted = warmUp.window->grab();
         benchmark::DoNotOptimize(painted);
     }
@@ -155,6 +166,9 @@ void operationsFirstPaint(benchmark::State& state, olp::VisitsViewWidget::ViewMo
         QElapsedTimer timer;
         timer.start();
         page->answer.resolve(f.today);
+        // A long day's list is built on a worker ("Loading Data..." shown meanwhile): the
+        // paint that counts is the first one of its visits.
+        page->settle();
         QPixmap painted = page->window->grab();
         benchmark::DoNotOptimize(painted);
         const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;

@@ -204,8 +204,7 @@ struct RangePage {
     }
     bool busy() const
     {
-        return bloc->days().loading().valueOr(false) || bloc->days().isBuilding() || bloc->filters().isFiltering()
-            || view->isGrouping() || (view->scaffold() && view->scaffold()->bloc()->isSearching());
+        return olp::bench::operationsPageBusy(*bloc, *view);
     }
 
     // Until the list shown is the answer's and the window is painted again.
