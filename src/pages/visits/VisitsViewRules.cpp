@@ -49,6 +49,8 @@ std::vector<UIVisitStop> buildVisitStops(const UIVisitList& visits)
     }
     std::vector<std::int64_t> latestOf;
     latestOf.reserve(stops.size());
+    // A stop not started yet stands at the epoch (one local time for all of them).
+    const QDateTime notStarted = QDateTime::fromSecsSinceEpoch(0).toLocalTime();
     for (auto& stop : stops) {
         UIVisitList started;
         for (const auto& v : stop.visits) {
@@ -62,7 +64,7 @@ std::vector<UIVisitStop> buildVisitStops(const UIVisitList& visits)
             return stopSeconds(a->startedAt) > stopSeconds(b->startedAt);
         });
         if (started.empty()) {
-            stop.date = QDateTime::fromSecsSinceEpoch(0).toLocalTime();
+            stop.date = notStarted;
             stop.duration = 0;
             latestOf.push_back(0);
         } else {
