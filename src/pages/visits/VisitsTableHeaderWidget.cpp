@@ -31,6 +31,7 @@ VisitsTableHeaderWidget::VisitsTableHeaderWidget(QWidget* parent) : QWidget(pare
         connect(cell, &QPushButton::clicked, this, [this, column]() { Q_EMIT sortTapped(column); });
         cells_.push_back(cell);
     }
+    fitted_.resize(cells_.size());
     placeCells();
 }
 
@@ -65,6 +66,14 @@ void VisitsTableHeaderWidget::placeCell(int column, const QRect& r)
     // ended with an ellipsis.
     QPushButton* cell = cells_[static_cast<std::size_t>(column)];
     cell->setGeometry(r);
+    // The table lays its columns out one by one, and each one moves every cell: a heading
+    // is fitted again only when its cell's size or the font changed.
+    const QString fontKey = font().key();
+    Fitted& fitted = fitted_[static_cast<std::size_t>(column)];
+    if (fitted.size == r.size() && fitted.fontKey == fontKey)
+        return;
+    fitted.size = r.size();
+    fitted.fontKey = fontKey;
     const VisitHeading heading = fitVisitHeading(visitColumnTitle(column), font(), r.size());
     cell->setFont(heading.font);
     cell->setText(heading.lines.join(QLatin1Char('\n')));

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include <QPointer>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
 class QHeaderView;
@@ -34,7 +36,14 @@ private:
     void placeCells();
     void placeCell(int column, const QRect& r);
 
+    struct Fitted {
+        QSize size;
+        QString fontKey;
+    };
+
     std::vector<QPushButton*> cells_;
+    // What each cell's heading was last fitted to.
+    std::vector<Fitted> fitted_;
     QPointer<const QHeaderView> header_;
 };
 

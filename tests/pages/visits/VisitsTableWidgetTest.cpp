@@ -159,6 +159,48 @@ TEST(VisitsTableHeadings, TheTablesOwnRowShowsEveryTitleWholeAt1280AndItsTooltip
     test::saveWidgetPng(&pinned, QStringLiteral("visits_table_pinned_headings_1280"));
 }
 
+TEST(VisitsTableHeadings, ThePinnedTwinFitsItsHeadingsAgainWhenTheColumnsOrItsFontChange)
+{
+    ShownTable shown(1280);
+    auto* header = shown.table->horizontalHeader();
+    VisitsTableHeaderWidget pinned;
+    pinned.setParent(&shown.window);
+    pinned.setGeometry(0, 420, 1280, VisitsTableHeaderWidget::kHeight);
+    pinned.show();
+    pinned.alignTo(header);
+    const auto expectFitted = [&](const char* when) {
+        for (int column = 0; column < kVisitColumnCount; ++column) {
+            const int section = VisitsTableModel::kFirstValueColumn + column;
+            const VisitHeading h = fitVisitHeading(visitColumnTitle(column), pinned.font(), QSize(header->sectionSize(section), header->height()));
+            EXPECT_EQ(pinned.cell(column)->text(), h.lines.join(QLatin1Char('\n'))) << when << ", column " << column;
+            EXPECT_EQ(pinned.cell(column)->width(), header->sectionSize(section)) << when << ", column " << column;
+        }
+    };
+    expectFitted("at 1280");
+    // Narrower: every column shrinks, the headings with them.
+    shown.window.resize(760, 500);
+    shown.table->setGeometry(8, 0, 760 - 16, 400);
+    QApplication::processEvents();
+    int elided = 0;
+    for (int column = 0; column < kVisitColumnCount; ++column)
+        elided += pinned.cell(column)->text().endsWith(kEllipsis) ? 1 : 0;
+    EXPECT_GT(elided, 0) << "a narrow table shortens some headings";
+    expectFitted("at 760");
+    // The same columns in a bold font: fitted again although no size changed.
+    QStringList regular;
+    for (int column = 0; column < kVisitColumnCount; ++column)
+        regular << pinned.cell(column)->text();
+    QFont bold = pinned.font();
+    bold.setBold(true);
+    pinned.setFont(bold);
+    pinned.resize(pinned.width() + 1, VisitsTableHeaderWidget::kHeight); // places the cells again
+    expectFitted("in bold");
+    int changed = 0;
+    for (int column = 0; column < kVisitColumnCount; ++column)
+        changed += pinned.cell(column)->text() != regular[column] ? 1 : 0;
+    EXPECT_GT(changed, 0) << "bold headings need more room";
+}
+
 TEST(VisitsTableHeadings, InANarrowWindowTheyEndWithAnEllipsisButKeepTheirStart)
 {
     ShownTable shown(900);
