@@ -1,5 +1,8 @@
 #include "pages/visits/VisitsViewRules.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 #include <QHash>
 #include <QSet>
 
@@ -33,45 +36,71 @@ double visitSales(const UIVisit& v)
 std::vector<UIVisitStop> buildVisitStops(const UIVisitList& visits)
 {
     std::vector<UIVisitStop> stops;
-    QHash<QPair<int, int>, std::size_t> indexOf;
+    stops.reserve(visits.size());
+    // The stop of each customer location on each route.
+    std::unordered_map<std::uint64_t, std::size_t> indexOf;
+    indexOf.reserve(visits.size());
+    // A route's or a customer's title is made once and shared by all of its stops.
+    QHash<const void*, QString> routeTitles;
+    QHash<const void*, QString> customerTitles;
     for (const auto& v : visits) {
-        const QPair<int, int> key(v->customerLocationId, v->routeId);
-        auto it = indexOf.constFind(key);
-        if (it == indexOf.constEnd()) {
-            it = indexOf.insert(key, stops.size());
+        const std::uint64_t key = (std::uint64_t(std::uint32_t(v->customerLocationId)) << 32) | std::uint32_t(v->routeId);
+        const auto [it, added] = indexOf.try_emplace(key, stops.size());
+        if (added) {
             UIVisitStop stop;
-            stop.routeTitle = v->routeTitle();
-            stop.customerTitle = v->customer ? qs(v->customer->title()) : QStringLiteral("Unknown");
+            auto route = routeTitles.constFind(v->route.get());
+            if (route == routeTitles.constEnd())
+                route = routeTitles.insert(v->route.get(), v->routeTitle());
+            stop.routeTitle = *route;
+            if (v->customer) {
+                auto customer = customerTitles.constFind(v->customer.get());
+                if (customer == customerTitles.constEnd())
+                    customer = customerTitles.insert(v->customer.get(), qs(v->customer->title()));
+                stop.customerTitle = *customer;
+            }
             stop.title = v->title.value_or(QString());
             stops.push_back(std::move(stop));
         }
-        stops[*it].visits.push_back(v);
+        stops[it->second].visits.push_back(v);
     }
     std::vector<std::int64_t> latestOf;
     latestOf.reserve(stops.size());
     // A stop not started yet stands at the epoch (one local time for all of them).
     const QDateTime notStarted = QDateTime::fromSecsSinceEpoch(0).toLocalTime();
+    const auto isStarted = [](const std::shared_ptr<UIVisit>& v) { return stopSeconds(v->startedAt) != 0; };
     for (auto& stop : stops) {
-        UIVisitList started;
-        for (const auto& v : stop.visits) {
-            if (stopSeconds(v->startedAt) != 0)
-                started.push_back(v);
+        for (const auto& v : stop.visits)
             stop.amount += visitSales(*v);
+        // The visit that ended last and the one that started first; most stops hold one
+        // visit, which is both when started.
+        const UIVisit* last = nullptr;
+        const UIVisit* first = nullptr;
+        UIVisitList started;
+        if (stop.visits.size() == 1) {
+            if (isStarted(stop.visits.front()))
+                last = first = stop.visits.front().get();
+        } else {
+            for (const auto& v : stop.visits)
+                if (isStarted(v))
+                    started.push_back(v);
+            mergeSort(started, [](const std::shared_ptr<UIVisit>& a, const std::shared_ptr<UIVisit>& b) {
+                if (stopSeconds(a->completedAt) != 0 && stopSeconds(b->completedAt) != 0)
+                    return *a->completedAt > *b->completedAt;
+                return stopSeconds(a->startedAt) > stopSeconds(b->startedAt);
+            });
+            if (!started.empty()) {
+                last = started.front().get();
+                first = started.back().get();
+            }
         }
-        mergeSort(started, [](const std::shared_ptr<UIVisit>& a, const std::shared_ptr<UIVisit>& b) {
-            if (stopSeconds(a->completedAt) != 0 && stopSeconds(b->completedAt) != 0)
-                return *a->completedAt > *b->completedAt;
-            return stopSeconds(a->startedAt) > stopSeconds(b->startedAt);
-        });
-        if (started.empty()) {
+        if (!last) {
             stop.date = notStarted;
             stop.duration = 0;
             latestOf.push_back(0);
         } else {
-            const auto& last = started.front();
             const std::int64_t latest = stopSeconds(last->completedAt) != 0 ? *last->completedAt : *last->startedAt;
             stop.date = localFromSeconds(latest);
-            stop.duration = latest - *started.back()->startedAt;
+            stop.duration = latest - *first->startedAt;
             latestOf.push_back(latest);
         }
     }

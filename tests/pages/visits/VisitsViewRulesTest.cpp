@@ -73,6 +73,16 @@ TEST(VisitStops, StopsGroupOneRouteAtOneLocationNewestFirst)
         a->totalSalTaxes = 825;
         b->posType = PosType::vending;
         b->totalProductSales = 5;
+        // Route 7's stops share its title, as the stops of one customer share theirs; a stop
+        // without a route or a customer reads "Unknown".
+        auto r7 = std::make_shared<routes::Route>();
+        r7->set_code("R-7");
+        auto acme = std::make_shared<customers::Customer>();
+        acme->set_title("Acme");
+        for (const auto& v : {a, b, d})
+            v->route = r7;
+        for (const auto& v : {a, b})
+            v->customer = acme;
         const auto stops = buildVisitStops({a, b, c, d});
         ASSERT_EQ(stops.size(), 3u) << zone;
         EXPECT_EQ(idsOf(stops[0].visits), (std::vector<int>{4})) << zone;
@@ -80,7 +90,11 @@ TEST(VisitStops, StopsGroupOneRouteAtOneLocationNewestFirst)
         EXPECT_EQ(stops[1].date, QDateTime::fromSecsSinceEpoch(at(10, 30)));
         EXPECT_EQ(stops[1].duration, at(10, 30) - at(9)) << zone;
         EXPECT_DOUBLE_EQ(stops[1].amount, 113.25);
-        EXPECT_EQ(stops[1].customerTitle, QStringLiteral("Unknown"));
+        EXPECT_EQ(stops[1].customerTitle, QStringLiteral("Acme"));
+        EXPECT_EQ(stops[1].routeTitle, QStringLiteral("R-7"));
+        EXPECT_EQ(stops[0].routeTitle, QStringLiteral("R-7"));
+        EXPECT_EQ(stops[0].customerTitle, QStringLiteral("Unknown"));
+        EXPECT_EQ(stops[2].routeTitle, QStringLiteral("Unknown"));
         EXPECT_EQ(stops[1].title, QStringLiteral("Loc 1"));
         EXPECT_EQ(idsOf(stops[2].visits), (std::vector<int>{3})) << "not started: the epoch, last";
         EXPECT_EQ(stops[2].date.toSecsSinceEpoch(), 0);
