@@ -8,12 +8,17 @@
 // The work must only read what the application's thread does not change meanwhile (copies,
 // shared immutable data). A future whose application has gone never completes.
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <exception>
-#include <memory>
-#include <vector>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -83,6 +88,120 @@ void freedOffThread(T value)
         return;
     }
     QThreadPool::globalInstance()->start([doomed] { delete doomed; });
+}
+
+// Two pieces of work at once, for a worker thread: the second runs on another worker when
+// one is free, else here after the first (so that workers waiting for each other never hold
+// the pool up). Returns once both are done; an exception of the first, else of the second,
+// is thrown here. Whatever lock the caller holds covers both.
+template <class A, class B>
+std::pair<A, B> sideBySide(const std::function<A()>& first, std::function<B()> second)
+{
+    struct Side {
+        std::function<B()> work;
+        std::atomic<bool> claimed{false};
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        std::optional<B> value;
+        std::exception_ptr failed;
+
+        void run()
+        {
+            try {
+                value.emplace(work());
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            const std::lock_guard lock(mutex);
+            finished = true;
+            done.notify_all();
+        }
+    };
+    auto side = std::make_shared<Side>();
+    side->work = std::move(second);
+    QThreadPool::globalInstance()->start([side] {
+        if (!side->claimed.exchange(true))
+            side->run();
+    });
+    std::optional<A> value;
+    std::exception_ptr failed;
+    try {
+        value.emplace(first());
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    if (!side->claimed.exchange(true)) {
+        side->run();
+    } else {
+        std::unique_lock lock(side->mutex);
+        side->done.wait(lock, [&side] { return side->finished; });
+    }
+    if (failed)
+        std::rethrow_exception(failed);
+    if (side->failed)
+        std::rethrow_exception(side->failed);
+    return {std::move(*value), std::move(*side->value)};
+}
+
+// Calls work(begin, end) over [0, count) in chunks of at least minChunk, on this thread and
+// at once on the workers that are free: a long loop whose steps are independent ends sooner.
+// Returns once every chunk is done; the first exception thrown is thrown here. work must be
+// safe to run on several threads at once, and whatever lock the caller holds covers it. A
+// worker that starts once every chunk is taken does nothing, so none waits for another.
+inline void inChunksOnWorkers(std::size_t count, std::size_t minChunk, const std::function<void(std::size_t, std::size_t)>& work)
+{
+    const std::size_t helpers = static_cast<std::size_t>(std::max(1, std::min(QThreadPool::globalInstance()->maxThreadCount(), 8))) - 1;
+    minChunk = std::max<std::size_t>(1, minChunk);
+    if (helpers == 0 || count < 2 * minChunk) {
+        if (count > 0)
+            work(0, count);
+        return;
+    }
+    // A few chunks per thread, so that a slow one does not leave the rest waiting.
+    const std::size_t chunk = std::max(minChunk, count / ((helpers + 1) * 4) + 1);
+    const std::size_t chunks = (count + chunk - 1) / chunk;
+    struct Shared {
+        std::atomic<std::size_t> next{0};
+        std::size_t chunks = 0;
+        std::size_t chunk = 0;
+        std::size_t count = 0;
+        const std::function<void(std::size_t, std::size_t)>* work = nullptr;
+        std::mutex mutex;
+        std::condition_variable done;
+        std::size_t finished = 0;
+        std::exception_ptr failed;
+
+        // Takes chunks until none is left.
+        void drain()
+        {
+            for (std::size_t i = next.fetch_add(1); i < chunks; i = next.fetch_add(1)) {
+                std::exception_ptr error;
+                try {
+                    (*work)(i * chunk, std::min(count, (i + 1) * chunk));
+                } catch (...) {
+                    error = std::current_exception();
+                }
+                const std::lock_guard lock(mutex);
+                if (error && !failed)
+                    failed = error;
+                if (++finished == chunks)
+                    done.notify_all();
+            }
+        }
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->chunks = chunks;
+    shared->chunk = chunk;
+    shared->count = count;
+    shared->work = &work;
+    for (std::size_t i = 0; i < std::min(helpers, chunks - 1); ++i)
+        QThreadPool::globalInstance()->start([shared] { shared->drain(); });
+    shared->drain();
+    std::unique_lock lock(shared->mutex);
+    shared->done.wait(lock, [&shared] { return shared->finished == shared->chunks; });
+    if (shared->failed)
+        std::rethrow_exception(shared->failed);
 }
 
 } // namespace olp

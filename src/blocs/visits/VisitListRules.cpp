@@ -8,10 +8,14 @@
 #include "core/MergeSort.h"
 #include "models/ProtoStrings.h"
 #include "models/Timestamps.h"
+#include "utils/OffThread.h"
 
 namespace olp {
 
 namespace {
+
+// Fewer view models than this are not worth a worker's start.
+constexpr std::size_t kViewModelsPerChunk = 256;
 
 // The point of sale of a visit whose SKU location is not known.
 const locations::PointOfSale& unknownPointOfSale()
@@ -167,11 +171,20 @@ UIVisitList calculateVisitsOnDateRange(const DateRangeInputs& in)
     const std::int64_t plannedDay =
         in.firstSelectedDay && in.firstSelectedDay->isValid() ? in.firstSelectedDay->toMSecsSinceEpoch() / 1000 : 0;
 
+    // The view models of a long list are built on the free workers at once (each reads only
+    // its own message and the shared lookups); the numbering below takes them in order.
+    std::vector<std::shared_ptr<UIVisit>> built(shown.size());
+    inChunksOnWorkers(shown.size(), kViewModelsPerChunk, [&shown, &built, &in](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            built[i] = buildVisitViewModel(*shown[i], in.lookups, VisitListKind::dateRange);
+    });
+
     QSet<int> discardedSeen;
     UIVisitList out;
     out.reserve(shown.size());
-    for (const auto& message : shown) {
-        auto v = buildVisitViewModel(*message, in.lookups, VisitListKind::dateRange);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto& message = shown[i];
+        auto v = std::move(built[i]);
         if (const auto* order = pickOrderByPos.value(v->posId.value_or(0), nullptr)) {
             v->pickOrderId = order->id();
             v->pickOrderStatus = qs(order->status());

@@ -595,7 +595,7 @@ void VisitsViewWidget::showList(const UIVisitList& list)
     QPointer<VisitsViewWidget> self(this);
     offThread<std::shared_ptr<Grouped>>([shared, exceptions, totals]() {
         const std::shared_lock reading(visitFiguresLock());
-        return std::make_shared<Grouped>(groupVisits(shared, exceptions, true, totals));
+        return std::make_shared<Grouped>(groupVisits(shared, exceptions, true, totals, true));
     })
         .then(
             [self, number, shared, exceptions](const std::shared_ptr<Grouped>& grouped) {
@@ -614,18 +614,30 @@ void VisitsViewWidget::showList(const UIVisitList& list)
 }
 
 VisitsViewWidget::Grouped VisitsViewWidget::groupVisits(const std::shared_ptr<const UIVisitList>& list,
-                                                        const SharedUIVisits& exceptions, bool stops, bool totals)
+                                                        const SharedUIVisits& exceptions, bool stops, bool totals, bool onWorker)
 {
-    Grouped grouped;
-    if (stops) {
+    const auto stopsOf = [&list, stops]() {
+        Grouped grouped;
+        if (!stops)
+            return grouped;
         grouped.stops = buildVisitStops(*list);
         grouped.footers.reserve(grouped.stops.size());
         for (const auto& stop : grouped.stops)
             grouped.footers.push_back(VisitStopTileWidget::hasFooter(stop));
         grouped.posIds = visitPosIds(*list);
+        return grouped;
+    };
+    const auto totalsOf = [&list, &exceptions]() { return VisitFiltersState::getVisitsTotals(list, exceptions); };
+    if (!totals)
+        return stopsOf();
+    // A worker totals the list on another worker while it groups the stops.
+    if (stops && onWorker) {
+        auto [grouped, sums] = sideBySide<Grouped, std::optional<VisitsTotal>>(stopsOf, totalsOf);
+        grouped.totals = std::move(sums);
+        return std::move(grouped);
     }
-    if (totals)
-        grouped.totals = VisitFiltersState::getVisitsTotals(list, exceptions);
+    Grouped grouped = stopsOf();
+    grouped.totals = totalsOf();
     return grouped;
 }
 

@@ -139,8 +139,9 @@ private:
         std::shared_ptr<const UIVisitList> exceptions;
         std::optional<VisitsTotal> totals;
     };
+    // On a worker (onWorker), the totals are made on another worker meanwhile.
     static Grouped groupVisits(const std::shared_ptr<const UIVisitList>& list, const std::shared_ptr<const UIVisitList>& exceptions, bool stops,
-                               bool totals);
+                               bool totals, bool onWorker = false);
     void showList(const UIVisitList& list);
     void applyGrouped(const UIVisitList& list, const std::shared_ptr<const UIVisitList>& shared, const std::shared_ptr<const UIVisitList>& exceptions,
                       Grouped grouped);
