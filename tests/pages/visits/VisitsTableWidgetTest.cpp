@@ -78,6 +78,14 @@ struct ShownTable {
         window.show();
         QApplication::processEvents();
     }
+    // The page's pinned twin of the header row, below the table and lined up with it.
+    void pin(VisitsTableHeaderWidget& pinned)
+    {
+        pinned.setParent(&window);
+        pinned.setGeometry(0, 420, window.width(), VisitsTableHeaderWidget::kHeight);
+        pinned.show();
+        pinned.alignTo(table->horizontalHeader());
+    }
     QWidget window;
     VisitsTableWidget* table = nullptr;
 };
@@ -140,10 +148,7 @@ TEST(VisitsTableHeadings, TheTablesOwnRowShowsEveryTitleWholeAt1280AndItsTooltip
     test::saveWidgetPng(&shown.window, QStringLiteral("visits_table_headings_1280"));
     auto* model = shown.table->visitsModel();
     VisitsTableHeaderWidget pinned;
-    pinned.setParent(&shown.window);
-    pinned.setGeometry(0, 420, 1280, VisitsTableHeaderWidget::kHeight);
-    pinned.show();
-    pinned.alignTo(header);
+    shown.pin(pinned);
     for (int column = 0; column < kVisitColumnCount; ++column) {
         const int section = VisitsTableModel::kFirstValueColumn + column;
         const QString title = visitColumnTitle(column);
@@ -164,10 +169,7 @@ TEST(VisitsTableHeadings, ThePinnedTwinFitsItsHeadingsAgainWhenTheColumnsOrItsFo
     ShownTable shown(1280);
     auto* header = shown.table->horizontalHeader();
     VisitsTableHeaderWidget pinned;
-    pinned.setParent(&shown.window);
-    pinned.setGeometry(0, 420, 1280, VisitsTableHeaderWidget::kHeight);
-    pinned.show();
-    pinned.alignTo(header);
+    shown.pin(pinned);
     const auto expectFitted = [&](const char* when) {
         for (int column = 0; column < kVisitColumnCount; ++column) {
             const int section = VisitsTableModel::kFirstValueColumn + column;
