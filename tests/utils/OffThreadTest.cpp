@@ -84,7 +84,6 @@ TEST(InChunksOnWorkers, EveryIndexIsDoneOnceWhateverTheCount)
 TEST(InChunksOnWorkers, AChunksExceptionIsThrownToTheCallerOnceEveryChunkEnded)
 {
     std::atomic<int> running{0};
-    std::atomic<int> maxRunningAfterThrow{0};
     EXPECT_THROW(inChunksOnWorkers(5000, 100,
                                    [&](std::size_t begin, std::size_t end) {
                                        ++running;
