@@ -90,65 +90,12 @@ void freedOffThread(T value)
     QThreadPool::globalInstance()->start([doomed] { delete doomed; });
 }
 
-// Two pieces of work at once, for a worker thread: the second runs on another worker when
-// one is free, else here after the first (so that workers waiting for each other never hold
-// the pool up). Returns once both are done; an exception of the first, else of the second,
-// is thrown here. Whatever lock the caller holds covers both.
-template <class A, class B>
-std::pair<A, B> sideBySide(const std::function<A()>& first, std::function<B()> second)
-{
-    struct Side {
-        std::function<B()> work;
-        std::atomic<bool> claimed{false};
-        std::mutex mutex;
-        std::condition_variable done;
-        bool finished = false;
-        std::optional<B> value;
-        std::exception_ptr failed;
-
-        void run()
-        {
-            try {
-                value.emplace(work());
-            } catch (...) {
-                failed = std::current_exception();
-            }
-            const std::lock_guard lock(mutex);
-            finished = true;
-            done.notify_all();
-        }
-    };
-    auto side = std::make_shared<Side>();
-    side->work = std::move(second);
-    QThreadPool::globalInstance()->start([side] {
-        if (!side->claimed.exchange(true))
-            side->run();
-    });
-    std::optional<A> value;
-    std::exception_ptr failed;
-    try {
-        value.emplace(first());
-    } catch (...) {
-        failed = std::current_exception();
-    }
-    if (!side->claimed.exchange(true)) {
-        side->run();
-    } else {
-        std::unique_lock lock(side->mutex);
-        side->done.wait(lock, [&side] { return side->finished; });
-    }
-    if (failed)
-        std::rethrow_exception(failed);
-    if (side->failed)
-        std::rethrow_exception(side->failed);
-    return {std::move(*value), std::move(*side->value)};
-}
-
 // Calls work(begin, end) over [0, count) in chunks of at least minChunk, on this thread and
 // at once on the workers that are free: a long loop whose steps are independent ends sooner.
-// Returns once every chunk is done; the first exception thrown is thrown here. work must be
-// safe to run on several threads at once, and whatever lock the caller holds covers it. A
-// worker that starts once every chunk is taken does nothing, so none waits for another.
+// Returns once every chunk is done; the exception of the earliest chunk that threw is thrown
+// here. work must be safe to run on several threads at once, and whatever lock the caller
+// holds covers it. A worker that starts once every chunk is taken does nothing, and the
+// caller waits only for chunks already running, so none waits for another.
 inline void inChunksOnWorkers(std::size_t count, std::size_t minChunk, const std::function<void(std::size_t, std::size_t)>& work)
 {
     const std::size_t helpers = static_cast<std::size_t>(std::max(1, std::min(QThreadPool::globalInstance()->maxThreadCount(), 8))) - 1;
@@ -171,6 +118,7 @@ inline void inChunksOnWorkers(std::size_t count, std::size_t minChunk, const std
         std::condition_variable done;
         std::size_t finished = 0;
         std::exception_ptr failed;
+        std::size_t failedChunk = 0;
 
         // Takes chunks until none is left.
         void drain()
@@ -183,8 +131,10 @@ inline void inChunksOnWorkers(std::size_t count, std::size_t minChunk, const std
                     error = std::current_exception();
                 }
                 const std::lock_guard lock(mutex);
-                if (error && !failed)
+                if (error && (!failed || i < failedChunk)) {
                     failed = error;
+                    failedChunk = i;
+                }
                 if (++finished == chunks)
                     done.notify_all();
             }
@@ -202,6 +152,25 @@ inline void inChunksOnWorkers(std::size_t count, std::size_t minChunk, const std
     shared->done.wait(lock, [&shared] { return shared->finished == shared->chunks; });
     if (shared->failed)
         std::rethrow_exception(shared->failed);
+}
+
+// Two pieces of work at once, for a worker thread: the second runs on another worker when
+// one is free, else here after the first. Returns once both are done; an exception of the
+// first, else of the second, is thrown here. Whatever lock the caller holds covers both.
+template <class A, class B>
+std::pair<A, B> sideBySide(const std::function<A()>& first, const std::function<B()>& second)
+{
+    std::optional<A> a;
+    std::optional<B> b;
+    inChunksOnWorkers(2, 1, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            if (i == 0)
+                a.emplace(first());
+            else
+                b.emplace(second());
+        }
+    });
+    return {std::move(*a), std::move(*b)};
 }
 
 } // namespace olp
